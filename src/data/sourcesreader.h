@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// Where the figure of one incidence entry comes from, as its line in QuorvelFontes.txt says.
+struct EntrySource
+{
+    QString place;  // what the figure covers: "Bahia", "cidade de São Paulo", "Brasil"
+    QString source; // who published it: "Anuário Brasileiro de Segurança Pública 2023 (FBSP)"
+    QString year;   // the year the figure covers, as written: "2022"
+    QString note;   // anything a reader must know to cite it (may be empty)
+};
+
+// The sources file read into a lookup by entry name. The name is compared exactly as the
+// pattern lookup compares names: case, accents and spaces count.
+class SourcesTable
+{
+public:
+    // The source of the entry with this exact name; nothing when the file names none.
+    std::optional<EntrySource> find(const QString &entryName) const;
+
+    // The names that have a source, in file order.
+    const QStringList &names() const { return m_names; }
+    qsizetype size() const { return m_names.size(); }
+    bool isEmpty() const { return m_names.isEmpty(); }
+
+    // Lines (from 1) that were left out: too few or too many fields, no entry name, neither
+    // a source nor a note, or a name already given on an earlier line. Blank lines are not
+    // listed. The reader never fails: what is left is the table.
+    const QList<int> &skippedLines() const { return m_skippedLines; }
+
+    // Adds a line's record; false (and nothing changes) when the name is empty, neither a
+    // source nor a note is given, or the name already has its source (the first one wins).
+    bool add(const QString &entryName, const EntrySource &source);
+    void skipLine(int line) { m_skippedLines.append(line); }
+
+private:
+    QHash<QString, EntrySource> m_sources;
+    QStringList m_names;
+    QList<int> m_skippedLines;
+};
+
+// The name of the sources file, beside the incidence files.
+QString sourcesFileName();
+
+// One record a line, five items with the incidence files' item rules (quoted, separated by
+// commas; CR LF, LF or CR line ends): entry name, place, source, year, note. A record does
+// not continue on the next line, so a broken line costs that line only.
+SourcesTable readSources(QStringView text);
+
+// The bytes of a file: valid UTF-8 reads as UTF-8, anything else as Windows-1252.
+SourcesTable readSources(const QByteArray &bytes);
+
+// A missing or unreadable file is an empty table: an entry without a source shows none.
+SourcesTable readSourcesFile(const QString &path);
+
+// The source on one line, for a header or a caption:
+// "Fonte: Anuário Brasileiro de Segurança Pública 2023 (FBSP), dados de 2022".
+// Without a year, "Fonte: <source>"; without a source, the note alone (the program's own
+// example line says there that it is no published figure).
+QString sourceLine(const EntrySource &source);
+
+// Everything about the source, one fact a line, for a tooltip: the source line, then
+// "Local: <place>" and the note when they are given and not already on the source line.
+QString sourceDetails(const EntrySource &source);
