@@ -316,7 +316,7 @@ int runComparison(int seconds)
 {
     QTemporaryDir dir;
     SystemClock clock;
-    const ChoiceFiles files = ChoiceFiles::read(dataDirectory(dir));
+    const DataCatalog files = DataCatalog::read(dataDirectory(dir));
     QList<PreparedChoice> choices;
     for (const QString &name :
          {QStringLiteral("Bahia"), QStringLiteral("São Paulo"), QStringLiteral("Brasil"),

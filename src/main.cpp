@@ -5,12 +5,12 @@
 #include "core/localtimezone.h"
 #include "core/processsignals.h"
 #include "core/soundcues.h"
-#include "data/sourcesreader.h"
 #include "display/qtdesktopservices.h"
 #include "display/qtsoundoutput.h"
 #include "display/qttranslations.h"
 #include "display/svgpicture.h"
 #include "distribution/commandlinepage.h"
+#include "distribution/datacatalog.h"
 #include "windows/DeadZone/deadzone.h"
 #include "windows/commandlinepicture.h"
 #include "windows/frmSplash/frmsplash.h"
@@ -110,12 +110,14 @@ int main(int argc, char *argv[])
     const auto dataFile = [&](const QString &name) {
         return dataFileBeforeStart(name, directory, writable, userDirectory);
     };
-    const QString parametrosFile = dataFile(QStringLiteral("QuorvelParametros.txt"));
-    const QString homicidiosFile = dataFile(QStringLiteral("Quorvelhomicidios.txt"));
+    // Read once here, for the whole run: the checks, the window, a comparison, a picture.
+    DataCatalog::Paths paths = DataCatalog::fileNames();
+    for (QString &path : paths)
+        path = dataFile(path);
+    DataCatalog catalog(paths);
 
     if (command.action == CommandLineResult::Action::ListEntries) {
-        const StartEntryListing listed =
-            startEntryListing(parametrosFile, homicidiosFile, dataFile(sourcesFileName()));
+        const StartEntryListing listed = startEntryListing(catalog);
         write(stdout, listed.listing);
         if (listed.problems.isEmpty())
             return 0;
@@ -124,14 +126,13 @@ int main(int argc, char *argv[])
     }
     // An entry named on the command line is looked up, and made the entry's own name, before
     // the data folder is set up.
-    if (const QString entryError = resolveStartEntries(options, parametrosFile, homicidiosFile);
-        !entryError.isEmpty()) {
+    if (const QString entryError = resolveStartEntries(options, catalog); !entryError.isEmpty()) {
         write(stderr, entryError);
         return kCommandLineErrorStatus;
     }
     // A count that would start over the odometer's capacity is refused as well.
-    if (const QString capacityError =
-            checkStartCapacity(options, parametrosFile, homicidiosFile, SystemClock().now());
+    SystemClock clock;
+    if (const QString capacityError = checkStartCapacity(options, catalog, clock);
         !capacityError.isEmpty()) {
         write(stderr, capacityError);
         return kCommandLineErrorStatus;
@@ -174,15 +175,15 @@ int main(int argc, char *argv[])
     const QString &dataDirectory = data.directory;
     // Said once: the next start finds these versions remembered.
     const QString dataNotice = newerShippedNotice(data.newerShipped, directory);
-    SystemClock clock;
+    catalog.relocate(DataCatalog::pathsIn(dataDirectory));
     if (options.pictureFile) {
-        const PictureRun run = writeStartPicture(options, clock, dataDirectory);
+        const PictureRun run = writeStartPicture(options, clock, catalog);
         if (run.exitStatus != 0)
             write(stderr, run.message);
         return run.exitStatus;
     }
     if (options.pageFile) {
-        const PageRun run = writeStartPage(options, clock, dataDirectory);
+        const PageRun run = writeStartPage(options, clock, catalog);
         if (run.exitStatus != 0)
             write(stderr, run.message);
         return run.exitStatus;
@@ -206,13 +207,14 @@ int main(int argc, char *argv[])
     std::unique_ptr<DeadZone> mainWindow;
     if (options.anyGiven) {
         // Any option: straight to the main window or the presentation, no splash.
-        mainWindow = std::make_unique<DeadZone>(clock, sound, desktop, dataDirectory);
+        mainWindow = std::make_unique<DeadZone>(clock, sound, desktop, catalog, dataDirectory);
         mainWindow->showStartNotice(dataNotice);
         applyStartOptions(*mainWindow, options);
     } else {
         auto *splash = new frmSplash([&] {
             if (!mainWindow) {
-                mainWindow = std::make_unique<DeadZone>(clock, sound, desktop, dataDirectory);
+                mainWindow =
+                    std::make_unique<DeadZone>(clock, sound, desktop, catalog, dataDirectory);
                 mainWindow->showStartNotice(dataNotice);
             }
             mainWindow->show();

@@ -1,5 +1,6 @@
 #include "core/counter.h"
 
+#include "core/capacity.h"
 #include "core/clock.h"
 #include "core/odometerframe.h"
 #include "core/rates.h"
@@ -217,6 +218,11 @@ void Counter::tick()
     if (m_ticks < 10)
         return;
     recount();
+}
+
+QList<AccumulationMode> Counter::modesWithinCapacity() const
+{
+    return ::modesWithinCapacity(recountInput());
 }
 
 RecountInput Counter::recountInput() const

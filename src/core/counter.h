@@ -114,6 +114,9 @@ public:
     // Whether the 25 ms frame tick runs while counting: a counter shown as text has no wheels
     // to turn, and six of them would wake the program 240 times a second for nothing.
     void setPacesWheels(bool on) { m_pacesWheels = on; }
+    // The modes whose count would fit the odometer now, at this figure and pattern, in the
+    // order day, month, year: what a view offers when the count is over capacity.
+    QList<AccumulationMode> modesWithinCapacity() const;
 
     // ---- The count ------------------------------------------------------------------------
     // The count of the last recount; none after a reset, without a figure, or over capacity.

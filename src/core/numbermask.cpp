@@ -79,6 +79,26 @@ bool allZero(const QString &digits)
 
 } // namespace
 
+std::array<int, 9> odometerDigits(double value)
+{
+    if (!std::isfinite(value) || value < 0)
+        value = 0.0;
+    QString integerDigits;
+    QString fractionDigits;
+    decimalDigits(value, integerDigits, fractionDigits);
+    const bool roundUp = fractionDigits.size() > 4 && fractionDigits[4] >= u'5';
+    fractionDigits = fractionDigits.left(4).leftJustified(4, u'0');
+    if (roundUp)
+        incrementLastPlace(integerDigits, fractionDigits);
+    integerDigits = integerDigits.right(5).rightJustified(5, u'0');
+    std::array<int, 9> digits{};
+    for (int i = 0; i < 5; ++i)
+        digits[i] = integerDigits[i].digitValue();
+    for (int i = 0; i < 4; ++i)
+        digits[5 + i] = fractionDigits[i].digitValue();
+    return digits;
+}
+
 QString formatMask(double value, QStringView mask, const QLocale &locale)
 {
     if (!std::isfinite(value))

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // Writes a value through a number mask such as "###0.00" or "##0.00#": "0" is a digit always
@@ -10,6 +11,11 @@
 // separator. The value is rounded half away from zero at the mask's last place, on its
 // decimal form at 15 significant digits (0.30 / 24 gives "0.013" with "##0.00#").
 QString formatMask(double value, QStringView mask, const QLocale &locale = QLocale());
+
+// The nine digits of a count on the odometer's wheels, ten-thousands to the fourth decimal:
+// the last five digits of its whole part and four of its fraction, rounded as formatMask
+// rounds "00000.0000" (a value below 0 counts as 0).
+std::array<int, 9> odometerDigits(double value);
 
 // The locale's general number form: up to 7 significant digits of a 32-bit value, no fixed
 // number of decimals, no group separator (53.21 is "53,21" in Portuguese, 50 is "50").

@@ -102,11 +102,9 @@ RecountResult recount(const RecountInput &in, const QLocale &locale)
 
     const double shown = out.shown;
     out.hojeMasked = formatMask(shown, u"00000.0000", locale);
-    int next = 0;
-    for (QChar c : std::as_const(out.hojeMasked)) {
-        if (c.isDigit() && next < 9)
-            out.digits[next++] = float(c.digitValue());
-    }
+    const std::array<int, 9> digits = odometerDigits(shown);
+    for (int i = 0; i < 9; ++i)
+        out.digits[i] = float(digits[i]);
     out.hojeShown = formatMask(shown, u"####0.0000", locale);
     return out;
 }

@@ -1,56 +1,60 @@
 #include "distribution/choicesetup.h"
 
 #include "data/countdescription.h"
-#include "data/entrylookup.h"
 #include "distribution/entrypattern.h"
 
-#include <QDir>
+#include <cmath>
 
-ChoiceFiles ChoiceFiles::read(const QString &dataDirectory)
+PreparedChoice prepareChoice(const CounterChoice &choice, const DataCatalog &catalog)
 {
-    const QDir dir(dataDirectory);
-    ChoiceFiles files;
-    files.parametros = readIncidenceFile(dir.filePath(QStringLiteral("QuorvelParametros.txt")));
-    files.homicidios = readIncidenceFile(dir.filePath(QStringLiteral("Quorvelhomicidios.txt")));
-    files.sources = readSourcesFile(dir.filePath(sourcesFileName()));
-    files.patterns = DistributionFile::read(dir.filePath(DistributionFile::fileName())).rows;
-    return files;
-}
-
-PreparedChoice prepareChoice(const CounterChoice &choice, const ChoiceFiles &files)
-{
-    PreparedChoice prepared;
     if (!choice.isEntry()) {
+        PreparedChoice prepared;
         prepared.monthly = choice.monthly;
         prepared.description =
-            describeCount(prepared.choice, choice.monthly, files.sources, QString()).what;
+            describeCount(prepared.choice, choice.monthly, catalog.sources, QString()).what;
         return prepared;
     }
-    const EntryLookup lookup = findEntry(choice.entryName, files.parametros, files.homicidios);
+    const EntryLookup lookup = findEntry(choice.entryName, catalog.parametros, catalog.homicidios);
     if (!lookup.entry) {
-        prepared.error = lookup.error;
+        PreparedChoice refused;
+        refused.error = lookup.error;
+        return refused;
+    }
+    return prepareListEntry(lookup.entry->list, lookup.entry->index, catalog);
+}
+
+PreparedChoice prepareListEntry(EntryList list, qsizetype index, const DataCatalog &catalog)
+{
+    PreparedChoice prepared;
+    const bool states = list == EntryList::Homicidios;
+    const IncidenceReading &reading = states ? catalog.homicidios : catalog.parametros;
+    if (index < 0 || index >= reading.size()) {
+        prepared.error = QStringLiteral("Entrada desconhecida");
         return prepared;
     }
-    const FoundEntry &entry = *lookup.entry;
-    const bool states = entry.list == EntryList::Homicidios;
-    const QStringList captions = (states ? files.homicidios : files.parametros).listTexts();
+    const QString name = reading.names.at(index);
     prepared.choice.chooseEntry(states ? CurrentChoice::List::States : CurrentChoice::List::Crimes,
-                                entry.name, captions.value(entry.index, entry.name));
-    prepared.monthly = entry.monthly;
-    prepared.pattern = patternForEntry(files.patterns, entry.name);
+                                name, reading.listTexts().value(index, name));
+    prepared.quantity = reading.quantities.value(index);
+    prepared.monthly = reading.figure(index);
+    if (!prepared.monthly) {
+        // Said as the lookup by name says it.
+        prepared.error = findEntry(name, catalog.parametros, catalog.homicidios).error;
+        if (prepared.error.isEmpty())
+            prepared.error = QStringLiteral("A entrada \"%1\" não tem um número mensal").arg(name);
+    }
+    prepared.pattern = patternForEntry(catalog.patterns, name);
     // Said as the presentation view says it.
     prepared.description =
-        describeCount(prepared.choice, std::nullopt, files.sources, QString()).what;
-    prepared.source = files.sources.find(entry.name);
+        describeCount(prepared.choice, std::nullopt, catalog.sources, QString()).what;
+    prepared.source = catalog.sources.find(name);
     return prepared;
 }
 
 void applyChoice(Counter &counter, const PreparedChoice &prepared)
 {
-    if (!prepared.isCountable())
-        return;
     if (prepared.choice.isEntry())
-        counter.chooseEntry(prepared.choice, *prepared.monthly, prepared.pattern);
-    else
+        counter.chooseEntry(prepared.choice, prepared.monthly.value_or(qQNaN()), prepared.pattern);
+    else if (prepared.error.isEmpty())
         counter.setTypedFigure(prepared.monthly);
 }

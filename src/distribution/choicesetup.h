@@ -3,26 +3,13 @@
 #include "core/counter.h"
 #include "core/counterchoice.h"
 #include "core/countsentence.h"
-#include "data/distributionfile.h"
-#include "data/incidencereader.h"
-#include "data/sourcesreader.h"
+#include "data/entrylookup.h"
+#include "distribution/datacatalog.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
-
-// The data files a choice is looked up in, read once for all the counters of a comparison.
-struct ChoiceFiles
-{
-    IncidenceReading parametros;
-    IncidenceReading homicidios;
-    SourcesTable sources;
-    QList<PatternRow> patterns;
-
-    // The two incidence lists, the sources and the stored patterns of a data folder.
-    static ChoiceFiles read(const QString &dataDirectory);
-};
 
 // A choice looked up in the files: what its counter is given, and what views say of it.
 struct PreparedChoice
@@ -33,15 +20,24 @@ struct PreparedChoice
     std::optional<HourlyPattern> pattern;
     CountDescription description;
     std::optional<EntrySource> source;
+    // An entry's quantity as its file gives it, shown when it is not a figure to count from.
+    QString quantity;
     // Why the choice cannot be counted ("Entrada desconhecida: NOME"); empty when it can.
     QString error;
 
     bool isCountable() const { return error.isEmpty() && monthly.has_value(); }
 };
 
-// Looks an entry up as the command line does (the crimes first, then the states) with the
-// caption its list shows, its pattern and its source; a typed figure has none of these.
-PreparedChoice prepareChoice(const CounterChoice &choice, const ChoiceFiles &files);
+// Every road to a counted choice goes through these two: the main window's lists and field, the
+// command line, the comparison, the pictures and the page.
+//
+// Looks an entry up by its exact name (the crimes first, then the states) with the caption its
+// list shows, its pattern and its source; a typed figure has none of these.
+PreparedChoice prepareChoice(const CounterChoice &choice, const DataCatalog &catalog);
+// The entry at `index` of one list, as a click on its row chooses it. An entry whose quantity
+// is not a figure is still chosen, with no figure and `error` saying why.
+PreparedChoice prepareListEntry(EntryList list, qsizetype index, const DataCatalog &catalog);
 
-// Gives the counter what the choice counts, as choosing it in the main window does.
+// Gives the counter what the choice counts, as choosing it in the main window does: an entry
+// (with no figure when its quantity is none) or a typed figure; nothing for an unknown entry.
 void applyChoice(Counter &counter, const PreparedChoice &prepared);

@@ -15,9 +15,8 @@ PageRun refused(int status, const QString &message)
 
 } // namespace
 
-PageRun writeStartPage(const StartOptions &options, Clock &clock, const QString &dataDirectory)
+PageRun writeStartPage(const StartOptions &options, Clock &clock, const DataCatalog &files)
 {
-    const ChoiceFiles files = ChoiceFiles::read(dataDirectory);
     const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
     LivePage page;
     page.madeAt = clock.now();

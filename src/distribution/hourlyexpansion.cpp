@@ -50,9 +50,11 @@ std::array<double, 12> spectrumBars(int n, const QList<double> &shares)
     return bars;
 }
 
-double flatSpectrumValue(const QString &parametrohoraCaption)
+double flatSpectrumValue(double hourlyFigure)
 {
-    return readLeadingPointNumber(parametrohoraCaption);
+    if (!std::isfinite(hourlyFigure) || hourlyFigure <= 0)
+        return 0;
+    return std::round(hourlyFigure * 1000) / 1000;
 }
 
 QList<double> sharesFromCaptions(const QStringList &captions, int n, const QLocale &locale)

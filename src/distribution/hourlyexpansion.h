@@ -25,9 +25,9 @@ HourlyTable expandHourly(int n, const QList<double> &shares);
 // shares count as 0. The editor's chart uses it too.
 std::array<double, 12> spectrumBars(int n, const QList<double> &shares);
 
-// Every bar of the flat spectrum: the number the hourly-average caption begins with, read
-// with the point as the only decimal separator ("1,25" gives 1, "1.25" gives 1.25).
-double flatSpectrumValue(const QString &parametrohoraCaption);
+// Every bar of the flat spectrum: the hourly figure as its field shows it, to the thousandth
+// (half away from zero); 0 for a figure that is not a count.
+double flatSpectrumValue(double hourlyFigure);
 
 // The shares P(0..n-1) from the percentage captions, read in the locale's number form.
 // A caption that is empty or holds no number counts as 0 (the editor's cells may have been

@@ -3,45 +3,21 @@
 #include "core/clock.h"
 #include "core/counter.h"
 #include "core/sharepicturetext.h"
-#include "core/soundcues.h"
 #include "core/wholefile.h"
-#include "display/desktopservices.h"
+#include "data/countdescription.h"
+#include "distribution/choicesetup.h"
 #include "windows/Apresentacao/apresentacao.h"
 #include "windows/Comparacao/comparacao.h"
 #include "windows/Comparacao/comparedcounter.h"
-#include "windows/DeadZone/deadzone.h"
 #include "windows/sharepicture.h"
+
+#include "display/odometerview.h"
 
 namespace {
 
-// Nothing of the desktop while making a picture: a message a window would show is kept to
-// be written to standard error, nothing is opened or started.
-class QuietDesktop final : public DesktopServices
-{
-public:
-    void openInApplication(const QString &, QObject *, OpenFinished finished) override
-    {
-        if (finished)
-            finished({false, QString()});
-    }
-    void showModalMessage(QWidget *, const QString &, const QString &text, MessageIcon) override
-    {
-        messages.append(text);
-    }
-    // No editor is ever opened here, so nothing is unsaved.
-    SaveAnswer askToSave(QWidget *, const QString &, const QString &) override
-    {
-        return SaveAnswer::Discard;
-    }
-    QString findExecutable(const QString &) override { return QString(); }
-    bool startDetached(const QString &, const QStringList &) override { return false; }
-
-    QStringList messages;
-};
-
 PictureRun refused(int status, const QString &message)
 {
-    return {status, QStringLiteral("quorvel-counter: %1\n").arg(message), QString()};
+    return {status, QStringLiteral("quorvel-counter: %1\n").arg(message), QString(), QString()};
 }
 
 // The file written whole or not at all.
@@ -55,14 +31,13 @@ PictureRun writePicture(const QImage &image, const QString &path, const QString 
         return refused(
             kPictureWriteErrorStatus,
             QStringLiteral("Não foi possível salvar a imagem em %1: %2").arg(path, reason));
-    return {0, QString(), count};
+    return {0, QString(), count, QString()};
 }
 
 // Several choices: the comparison view, every counter at the clock's instant.
 PictureRun writeComparisonPicture(const StartOptions &options, Clock &clock,
-                                  const QString &dataDirectory)
+                                  const DataCatalog &files)
 {
-    const ChoiceFiles files = ChoiceFiles::read(dataDirectory);
     QList<PreparedChoice> prepared;
     for (const CounterChoice &choice : options.choices) {
         prepared.append(prepareChoice(choice, files));
@@ -80,36 +55,51 @@ PictureRun writeComparisonPicture(const StartOptions &options, Clock &clock,
     return writePicture(image, *options.pictureFile, counts.join(QStringLiteral(" ")));
 }
 
-} // namespace
-
-PictureRun writeStartPicture(const StartOptions &options, Clock &clock,
-                             const QString &dataDirectory)
+// One choice: the presentation view of a counter, at the clock's instant.
+PictureRun writeCountPicture(const StartOptions &options, Clock &clock, const DataCatalog &files)
 {
-    if (options.comparison())
-        return writeComparisonPicture(options, clock, dataDirectory);
-    SilentSoundOutput silence;
-    SoundCues cues(silence, QString());
-    QuietDesktop desktop;
-    DeadZone window(clock, cues, desktop, dataDirectory);
-    window.setReducedMotion(true); // the wheels at rest, no animation started
+    const std::optional<CounterChoice> choice =
+        options.entry     ? std::optional(CounterChoice::entry(*options.entry))
+        : options.monthly ? std::optional(CounterChoice::typed(*options.monthly))
+                          : std::nullopt;
+    if (!choice)
+        return refused(kCommandLineErrorStatus,
+                       QStringLiteral("Não há contagem para mostrar na imagem"));
+    const PreparedChoice prepared = prepareChoice(*choice, files);
+    if (!prepared.isCountable())
+        return refused(kCommandLineErrorStatus, prepared.error);
+
+    Counter counter(clock);
+    applyChoice(counter, prepared);
     if (options.mode)
-        window.selectMode(*options.mode);
-    if (options.entry) {
-        if (!window.chooseEntryNamed(*options.entry))
-            return refused(kCommandLineErrorStatus,
-                           QStringLiteral("Entrada desconhecida: %1").arg(*options.entry));
-    } else if (options.monthly) {
-        window.typeMonthlyFigure(*options.monthly);
-    }
-    window.pressPlay();
-    window.showCountNow();
-    if (!window.counter().count()) {
-        const QString why = desktop.messages.isEmpty()
-                                ? QStringLiteral("Não há contagem para mostrar na imagem")
-                                : desktop.messages.join(u' ');
+        counter.setMode(*options.mode);
+    counter.start();
+    counter.recount();
+    if (!counter.count()) {
+        const QString why = counter.runState() == Counter::RunState::OverCapacity
+                                ? kCapacityMessage
+                                : QStringLiteral("Não há contagem para mostrar na imagem");
         return refused(kCommandLineErrorStatus, why);
     }
 
-    return writePicture(window.sharePicture(options.pictureSize), *options.pictureFile,
-                        window.odometerText());
+    Apresentacao view(counter, clock);
+    view.setReducedMotion(true); // the wheels at rest, no animation started
+    const DescribedCount described =
+        describeCount(counter.choice(), counter.monthlyFigure(), files.sources,
+                      options.title.value_or(QString()));
+    view.setDescription(described.what);
+    view.setSource(described.source, described.rate);
+    const QImage image = SharePicture(view).draw(options.pictureSize, clock.now());
+    PictureRun run = writePicture(image, *options.pictureFile, view.odometer()->text());
+    run.sentence = view.sentence();
+    return run;
+}
+
+} // namespace
+
+PictureRun writeStartPicture(const StartOptions &options, Clock &clock, const DataCatalog &files)
+{
+    if (options.comparison())
+        return writeComparisonPicture(options, clock, files);
+    return writeCountPicture(options, clock, files);
 }

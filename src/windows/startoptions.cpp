@@ -1,12 +1,11 @@
 #include "windows/startoptions.h"
 
 #include "core/capacity.h"
+#include "core/counter.h"
 #include "core/datadirectory.h"
-#include "core/rates.h"
 #include "data/entrylisting.h"
-#include "data/entrylookup.h"
 #include "data/entrymatching.h"
-#include "data/incidencereader.h"
+#include "distribution/choicesetup.h"
 #include "windows/Comparacao/comparisonlauncher.h"
 #include "windows/DeadZone/deadzone.h"
 
@@ -71,26 +70,23 @@ QString resolvedEntryName(const QString &typed, const QStringList &names, QStrin
 
 } // namespace
 
-QString resolveStartEntries(StartOptions &options, const QString &parametrosFile,
-                            const QString &homicidiosFile)
+QString resolveStartEntries(StartOptions &options, const DataCatalog &catalog)
 {
     const bool anyEntry = std::any_of(options.choices.cbegin(), options.choices.cend(),
                                       [](const CounterChoice &choice) { return choice.isEntry(); });
     if (!options.entry && !anyEntry)
         return QString();
-    const IncidenceReading parametros = readIncidenceFile(parametrosFile);
-    const IncidenceReading homicidios = readIncidenceFile(homicidiosFile);
-    const QStringList names = parametros.names + homicidios.names;
+    const QStringList names = catalog.parametros.names + catalog.homicidios.names;
     QString error;
     const auto resolve = [&](QString &name) {
         const QString own = resolvedEntryName(name, names, error);
         if (own.isEmpty())
             return false;
         name = own;
-        const EntryLookup lookup = findEntry(name, parametros, homicidios);
-        if (!lookup.entry)
-            error = refusal(lookup.error);
-        return lookup.entry.has_value();
+        const PreparedChoice prepared = prepareChoice(CounterChoice::entry(name), catalog);
+        if (!prepared.isCountable())
+            error = refusal(prepared.error);
+        return prepared.isCountable();
     };
     for (CounterChoice &choice : options.choices) {
         if (choice.isEntry() && !resolve(choice.entryName))
@@ -101,15 +97,14 @@ QString resolveStartEntries(StartOptions &options, const QString &parametrosFile
     return QString();
 }
 
-StartEntryListing startEntryListing(const QString &parametrosFile, const QString &homicidiosFile,
-                                    const QString &sourcesFile)
+StartEntryListing startEntryListing(const DataCatalog &catalog)
 {
-    const IncidenceReading parametros = readIncidenceFile(parametrosFile);
-    const IncidenceReading homicidios = readIncidenceFile(homicidiosFile);
     StartEntryListing result;
-    result.listing = entryListing(parametros, homicidios, readSourcesFile(sourcesFile));
+    result.listing = entryListing(catalog.parametros, catalog.homicidios, catalog.sources);
+    using File = DataCatalog::File;
     for (const auto &[reading, path] :
-         {std::pair{&parametros, parametrosFile}, std::pair{&homicidios, homicidiosFile}}) {
+         {std::pair{&catalog.parametros, catalog.path(File::Crimes)},
+          std::pair{&catalog.homicidios, catalog.path(File::States)}}) {
         if (reading->failed())
             result.problems += QStringLiteral("quorvel-counter: %1 não pôde ser lido por "
                                               "inteiro; a lista está incompleta.\n")
@@ -118,29 +113,27 @@ StartEntryListing startEntryListing(const QString &parametrosFile, const QString
     return result;
 }
 
-QString checkStartCapacity(const StartOptions &options, const QString &parametrosFile,
-                           const QString &homicidiosFile, const QDateTime &now)
+QString checkStartCapacity(const StartOptions &options, const DataCatalog &catalog, Clock &clock)
 {
     // A comparison's counters are text, with no odometer to fill: they count past it.
     if (options.comparison())
         return QString();
-    std::optional<double> monthly;
-    if (options.monthly) {
-        monthly = *options.monthly;
-    } else if (options.entry) {
-        const EntryLookup lookup = findEntry(*options.entry, readIncidenceFile(parametrosFile),
-                                             readIncidenceFile(homicidiosFile));
-        if (lookup.entry)
-            monthly = lookup.entry->monthly;
-    }
-    if (!monthly)
+    std::optional<CounterChoice> choice;
+    if (options.monthly)
+        choice = CounterChoice::typed(*options.monthly);
+    else if (options.entry)
+        choice = CounterChoice::entry(*options.entry);
+    if (!choice)
         return QString();
-    RecountInput in;
-    // The daily rate as the count runs at it: truncated to hundredths.
-    in.dailyRate = dailyRate(*monthly);
-    in.now = now;
+    const PreparedChoice prepared = prepareChoice(*choice, catalog);
+    if (!prepared.isCountable())
+        return QString();
+    // The counter the window would count with, asked what fits: its own rule.
+    Counter counter(clock);
+    applyChoice(counter, prepared);
     const AccumulationMode mode = options.mode.value_or(AccumulationMode::Dia);
-    const QList<AccumulationMode> fitting = modesWithinCapacity(in);
+    counter.setMode(mode);
+    const QList<AccumulationMode> fitting = counter.modesWithinCapacity();
     if (fitting.contains(mode))
         return QString();
     return refusal(overCapacityText(mode, fitting));

@@ -2,9 +2,10 @@
 
 #include "core/commandline.h"
 
-#include <QDateTime>
 #include <QString>
 
+class Clock;
+class DataCatalog;
 class DeadZone;
 
 // The file an incidence list is read from before the main window exists, as the data folder
@@ -19,8 +20,7 @@ QString dataFileBeforeStart(const QString &fileName, const QString &programDirec
 // count from, and its name in `options` made the entry's own. Empty when all are (or none is
 // named); otherwise the whole text for standard error: "quorvel-counter: Entrada
 // desconhecida: NOME" with up to five close names, or the names an ambiguous one may be.
-QString resolveStartEntries(StartOptions &options, const QString &parametrosFile,
-                            const QString &homicidiosFile);
+QString resolveStartEntries(StartOptions &options, const DataCatalog &catalog);
 
 // --listar: every entry of the data files (the crime list, the states and their sources),
 // one a line, for standard output; and, for standard error, which incidence file could not be
@@ -30,15 +30,14 @@ struct StartEntryListing
     QString listing;
     QString problems; // empty when both files were read to their end
 };
-StartEntryListing startEntryListing(const QString &parametrosFile, const QString &homicidiosFile,
-                                    const QString &sourcesFile);
+StartEntryListing startEntryListing(const DataCatalog &catalog);
 
-// The figure asked for (typed or the entry's) must fit the odometer in the mode asked for at
-// `now`: empty when it does (or nothing is counted); otherwise the whole text for standard
-// error, saying which modes fit, e.g. "quorvel-counter: No modo ano a contagem passa de
-// 99.999,9999, o máximo do odômetro. Cabem: dia e mês." and the hint to --help.
-QString checkStartCapacity(const StartOptions &options, const QString &parametrosFile,
-                           const QString &homicidiosFile, const QDateTime &now);
+// The figure asked for (typed or the entry's, with its pattern) must fit the odometer in the
+// mode asked for at the clock's present: empty when it does (or nothing is counted);
+// otherwise the whole text for standard error, saying which modes fit, e.g.
+// "quorvel-counter: No modo ano a contagem passa de 99.999,9999, o máximo do odômetro. Cabem:
+// dia e mês." and the hint to --help.
+QString checkStartCapacity(const StartOptions &options, const DataCatalog &catalog, Clock &clock);
 
 // The screen of --tela must be one of the `screenCount` screens the display has: empty when
 // it is (or none is asked for, or a picture is written, which needs no screen); otherwise the

@@ -30,6 +30,8 @@ private slots:
     void formatMask();
     void formatMaskUsesDefaultLocale();
     void formatMaskOddValues();
+    void odometerDigits_data();
+    void odometerDigits();
 
     void readNumberRoundTrip_data();
     void readNumberRoundTrip();
@@ -319,6 +321,33 @@ void TestNumberMask::roundTo15Digits()
     QFETCH(double, value);
     QFETCH(double, expected);
     QCOMPARE(::roundTo15Digits(value), expected);
+}
+
+void TestNumberMask::odometerDigits_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("wheels"); // the nine digits, as the mask "00000.0000" writes them
+
+    QTest::newRow("a count") << 6355.0421 << "063550421";
+    QTest::newRow("half up at the fifth decimal") << 105.37195 << "001053720";
+    QTest::newRow("below half") << 105.37194999 << "001053719";
+    QTest::newRow("carry through every wheel") << 9999.99995 << "100000000";
+    QTest::newRow("binary noise: 1.9 * 100 / 10000") << 1.9 * 100 / 10000 << "000000190";
+    QTest::newRow("zero") << 0.0 << "000000000";
+    QTest::newRow("the capacity") << 99999.9999 << "999999999";
+    QTest::newRow("negative counts as zero") << -3.5 << "000000000";
+}
+
+// The wheels' digits come from the count itself, rounded as the count field's mask rounds.
+void TestNumberMask::odometerDigits()
+{
+    QFETCH(double, value);
+    QFETCH(QString, wheels);
+    const std::array<int, 9> digits = ::odometerDigits(value);
+    QString got;
+    for (const int digit : digits)
+        got += QChar(u'0' + digit);
+    QCOMPARE(got, wheels);
 }
 
 QTEST_GUILESS_MAIN(TestNumberMask)

@@ -113,24 +113,24 @@ void TestHourlyExpansion::impossibleCountsAndMissingShares()
 
 void TestHourlyExpansion::flatSpectrum_data()
 {
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("hourly");
     QTest::addColumn<double>("value");
 
-    QTest::newRow("decimal comma: whole part only") << "1,25" << 1.0;
-    QTest::newRow("decimal point") << "1.25" << 1.25;
-    QTest::newRow("three decimals") << "0.042" << 0.042;
-    QTest::newRow("comma, below one") << "0,042" << 0.0;
-    QTest::newRow("whole") << "12" << 12.0;
-    QTest::newRow("grouped thousands stop at the separator") << "1.234,50" << 1.234;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("no number") << "Indef" << 0.0;
+    // As the field "##0.00#" shows the figure, whatever the locale's separator.
+    QTest::newRow("two decimals") << 1.25 << 1.25;
+    QTest::newRow("below one a day's hour") << 0.0424 << 0.042;
+    QTest::newRow("half a thousandth rounds up") << 0.0425 << 0.043;
+    QTest::newRow("3000 a month: 100 a day") << 100.0 / 24 << 4.167;
+    QTest::newRow("whole") << 12.0 << 12.0;
+    QTest::newRow("none") << 0.0 << 0.0;
+    QTest::newRow("not a number") << qQNaN() << 0.0;
 }
 
 void TestHourlyExpansion::flatSpectrum()
 {
-    QFETCH(QString, caption);
+    QFETCH(double, hourly);
     QFETCH(double, value);
-    QCOMPARE(flatSpectrumValue(caption), value);
+    QCOMPARE(flatSpectrumValue(hourly), value);
 }
 
 void TestHourlyExpansion::sharesFromCaptions_data()

@@ -160,7 +160,7 @@ void TestAccessibleGeometry::comparison()
                           "mensal:80000",
                           "entrada:Brasil",
                           "entrada:São Paulo"};
-    const ChoiceFiles files = ChoiceFiles::read(f.window.dataDirectory());
+    const DataCatalog files = DataCatalog::read(f.window.dataDirectory());
     QList<PreparedChoice> choices;
     for (const QString &choice : all.mid(0, counters))
         choices.append(prepareChoice(*CounterChoice::fromSetting(choice), files));

@@ -238,7 +238,7 @@ void TestAudience::brazilianNumbersWhateverTheLocale()
     // The comparison: each counter's count and rate.
     Comparacao comparison(f.clock);
     comparison.setReducedMotion(true);
-    const ChoiceFiles files = ChoiceFiles::read(f.window.dataDirectory());
+    const DataCatalog files = DataCatalog::read(f.window.dataDirectory());
     comparison.setChoices(
         {prepareChoice(*CounterChoice::fromSetting(QStringLiteral("entrada:Bahia")), files),
          prepareChoice(*CounterChoice::fromSetting(QStringLiteral("mensal:12000")), files)},
@@ -334,7 +334,7 @@ void TestAudience::contrastOfPictures()
     PictureSource *source = &f.window.presentationView();
     if (comparison) {
         compared.setReducedMotion(true);
-        const ChoiceFiles files = ChoiceFiles::read(f.window.dataDirectory());
+        const DataCatalog files = DataCatalog::read(f.window.dataDirectory());
         compared.setChoices(
             {prepareChoice(*CounterChoice::fromSetting(QStringLiteral("entrada:Bahia")), files),
              prepareChoice(*CounterChoice::fromSetting(QStringLiteral("entrada:Brasil")), files)},

@@ -35,7 +35,7 @@ CounterChoice choiceFrom(const QString &text)
 
 QList<PreparedChoice> prepared(const QStringList &choices, const QString &dataDirectory)
 {
-    const ChoiceFiles files = ChoiceFiles::read(dataDirectory);
+    const DataCatalog files = DataCatalog::read(dataDirectory);
     QList<PreparedChoice> list;
     for (const QString &choice : choices)
         list.append(prepareChoice(choiceFrom(choice), files));
@@ -400,7 +400,7 @@ void TestComparison::dialogKeepsChoicesForNextTime()
 void TestComparison::dialogLimits()
 {
     QTemporaryDir empty;
-    EscolhaComparacao dialog(ChoiceFiles::read(empty.path()), Comparison());
+    EscolhaComparacao dialog(DataCatalog::read(empty.path()), Comparison());
     auto *compare = dialog.findChild<QPushButton *>(QStringLiteral("BotaoComparar"));
     QVERIFY(dialog.addEntry(QStringLiteral("Bahia")));
     QVERIFY(!compare->isEnabled());
@@ -424,7 +424,7 @@ void TestComparison::dialogLimits()
 void TestComparison::dialogRefusesSecondCopyAndClearsItsWord()
 {
     QTemporaryDir empty;
-    EscolhaComparacao dialog(ChoiceFiles::read(empty.path()), Comparison());
+    EscolhaComparacao dialog(DataCatalog::read(empty.path()), Comparison());
     auto *notice = dialog.findChild<QLabel *>(QStringLiteral("Aviso"));
     auto *typed = dialog.findChild<QLineEdit *>(QStringLiteral("NumeroDigitado"));
     QVERIFY(dialog.addEntry(QStringLiteral("Bahia")));

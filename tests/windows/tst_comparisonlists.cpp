@@ -11,9 +11,9 @@
 
 namespace {
 
-ChoiceFiles shippedFiles()
+DataCatalog shippedFiles()
 {
-    return ChoiceFiles::read(QStringLiteral(QUORVEL_ASSETS "/data"));
+    return DataCatalog::read(QStringLiteral(QUORVEL_ASSETS "/data"));
 }
 
 QStringList shownEntries(const QListWidget *list)
@@ -74,7 +74,7 @@ void TestComparisonLists::textsAreShownWhole()
 
 void TestComparisonLists::shortenedNameKeepsItsFigure()
 {
-    ChoiceFiles files;
+    DataCatalog files;
     files.parametros = readIncidences(QByteArray("\"Roubos\",\"11110\"\r\n\"") +
                                       QByteArray(300, 'A') + "\",\"9,25\"\r\n");
     EscolhaComparacao dialog(files, Comparison());

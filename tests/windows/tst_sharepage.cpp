@@ -131,7 +131,7 @@ void TestSharePage::comparisonShortcut()
     QTemporaryDir empty;
     FakeClock clock(kNoon);
     QList<PreparedChoice> prepared;
-    const ChoiceFiles files = ChoiceFiles::read(empty.path());
+    const DataCatalog files = DataCatalog::read(empty.path());
     for (const int monthly : {937, 20, 5})
         prepared.append(prepareChoice(CounterChoice::typed(monthly), files));
     Comparacao view(clock);

@@ -5,6 +5,7 @@
 #include "core/commandline.h"
 #include "deadzonefixture.h"
 #include "display/odometerview.h"
+#include "distribution/datacatalog.h"
 #include "windows/Apresentacao/apresentacao.h"
 #include "windows/commandlinepicture.h"
 #include "windows/sharepicture.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -191,6 +193,8 @@ private slots:
     void openViewSavesAtItsOwnSize();
     void commandLineCountIsTheMainWindows_data();
     void commandLineCountIsTheMainWindows();
+    void commandLinePictureSaysTheTitle_data();
+    void commandLinePictureSaysTheTitle();
 };
 
 void TestSharePicture::initTestCase()
@@ -500,13 +504,60 @@ void TestSharePicture::commandLineCountIsTheMainWindows()
     options.pictureFile = dir.filePath(QStringLiteral("x.png"));
     options.pictureSize = QSize(1080, 1080);
     FakeClock clock(at);
-    const PictureRun run = writeStartPicture(options, clock, f.dir.path());
+    const PictureRun run = writeStartPicture(options, clock, DataCatalog::read(f.dir.path()));
     QCOMPARE(run.exitStatus, 0);
     QCOMPARE(run.message, QString());
     QCOMPARE(run.count, f.window.odometerText());
     QImage saved;
     QVERIFY(saved.load(*options.pictureFile, "PNG"));
     QCOMPARE(saved.size(), QSize(1080, 1080));
+}
+
+void TestSharePicture::commandLinePictureSaysTheTitle_data()
+{
+    QTest::addColumn<QString>("entry"); // or a typed figure
+    QTest::addColumn<QString>("title"); // --titulo; empty: none
+    QTest::addColumn<QString>("says");  // in the sentence
+    QTest::addColumn<QString>("never"); // not in it
+
+    QTest::newRow("a typed figure with a title") << "937"
+                                                 << "Furtos na nossa escola"
+                                                 << "Furtos na nossa escola"
+                                                 << "937 ocorrências";
+    QTest::newRow("a typed figure without one") << "937"
+                                                << ""
+                                                << "937 ocorrências"
+                                                << "Furtos na nossa escola";
+    QTest::newRow("an entry with a title") << "Bahia"
+                                           << "Homicídios no nosso estado"
+                                           << "Homicídios no nosso estado"
+                                           << "Bahia";
+}
+
+// What shapes the view shapes its picture: a title stands for what is counted.
+void TestSharePicture::commandLinePictureSaysTheTitle()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, title);
+    QFETCH(QString, says);
+    QFETCH(QString, never);
+    Fixture f;
+    QTemporaryDir dir;
+    StartOptions options;
+    if (entry.toInt() > 0)
+        options.monthly = entry.toInt();
+    else
+        options.entry = entry;
+    if (!title.isEmpty())
+        options.title = title;
+    options.pictureFile = dir.filePath(QStringLiteral("x.png"));
+    options.pictureSize = QSize(1920, 1080);
+    FakeClock clock(kNoon);
+    const PictureRun run = writeStartPicture(options, clock, DataCatalog::read(f.dir.path()));
+    QCOMPARE(run.exitStatus, 0);
+    QVERIFY2(run.sentence.contains(says), qPrintable(run.sentence));
+    QVERIFY2(!run.sentence.contains(never), qPrintable(run.sentence));
+    QVERIFY(QFile::exists(*options.pictureFile));
 }
 
 QTEST_MAIN(TestSharePicture)

@@ -4,8 +4,11 @@
 #include "core/commandline.h"
 #include "core/datadirectory.h"
 #include "deadzonefixture.h"
+#include "distribution/datacatalog.h"
 #include "testfiles.h"
 #include "windows/Apresentacao/apresentacao.h"
+#include "windows/Comparacao/comparacao.h"
+#include "windows/DeadZone/deadzone.h"
 #include "windows/startoptions.h"
 
 #include <QCheckBox>
@@ -49,6 +52,8 @@ private slots:
     void dataFileBeforeStart_data();
     void dataFileBeforeStart();
     void dataFileBeforeStartSeesRenewedCopies();
+    void startReadsEachFileOnce_data();
+    void startReadsEachFileOnce();
     void realProgramExitStatus_data();
     void realProgramExitStatus();
 };
@@ -114,9 +119,7 @@ void TestStartOptions::argumentsToWindows()
     DeadZoneFixture f(kNoon, DeadZoneFixture::shippedData());
     const QDir dir(f.window.dataDirectory());
     StartOptions options = parsed.options;
-    QCOMPARE(resolveStartEntries(options, dir.filePath(QStringLiteral("QuorvelParametros.txt")),
-                                 dir.filePath(QStringLiteral("Quorvelhomicidios.txt"))),
-             QString());
+    QCOMPARE(resolveStartEntries(options, DataCatalog::read(dir.path())), QString());
     applyStartOptions(f.window, options);
 
     QCOMPARE(f.child<QLineEdit>("ParametroMes")->text(), monthly);
@@ -172,8 +175,7 @@ void TestStartOptions::refusedInProcess()
         DeadZoneFixture f(kNoon, DeadZoneFixture::shippedData());
         const QDir dir(f.window.dataDirectory());
         StartOptions options = parsed.options;
-        text = resolveStartEntries(options, dir.filePath(QStringLiteral("QuorvelParametros.txt")),
-                                   dir.filePath(QStringLiteral("Quorvelhomicidios.txt")));
+        text = resolveStartEntries(options, DataCatalog::read(dir.path()));
         status = text.isEmpty() ? 0 : kCommandLineErrorStatus;
     }
     QCOMPARE(status, 2);
@@ -249,16 +251,57 @@ void TestStartOptions::capacityOfTheChoice()
     const CommandLineResult parsed = parseCommandLine(withProgram(arguments), QStringLiteral("1"));
     QCOMPARE(parsed.action, CommandLineResult::Action::Run);
     DeadZoneFixture f(now, DeadZoneFixture::shippedData());
-    const QDir dir(f.window.dataDirectory());
-    const QString parametros = dir.filePath(QStringLiteral("QuorvelParametros.txt"));
-    const QString homicidios = dir.filePath(QStringLiteral("Quorvelhomicidios.txt"));
+    const DataCatalog catalog = DataCatalog::read(f.window.dataDirectory());
     StartOptions options = parsed.options;
-    QCOMPARE(resolveStartEntries(options, parametros, homicidios), QString());
-    const QString text = checkStartCapacity(options, parametros, homicidios, now);
+    QCOMPARE(resolveStartEntries(options, catalog), QString());
+    const QString text = checkStartCapacity(options, catalog, f.clock);
     QCOMPARE(text.isEmpty() ? 0 : kCommandLineErrorStatus, status);
     QCOMPARE(text.section(u'\n', 0, 0), message);
     if (status != 0)
         QVERIFY(text.endsWith(QStringLiteral("--help\" para ver as opções.\n")));
+}
+
+void TestStartOptions::startReadsEachFileOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("counters"); // in the comparison; 0: the main window counts
+
+    QTest::newRow("two entries compared")
+        << QStringList{"--entrada", "bahia", "--entrada", "Brasil"} << 2;
+    QTest::newRow("an entry and a typed figure")
+        << QStringList{"-e", "Bahia", "-m", "937", "--modo", "mes"} << 2;
+    QTest::newRow("one entry, counting") << QStringList{"--entrada", "Bahia", "--modo", "ano"} << 0;
+}
+
+// The start's checks, the main window and the comparison all look the choices up in the files
+// read once at the start.
+void TestStartOptions::startReadsEachFileOnce()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, counters);
+    DeadZoneFixture f(kNoon, DeadZoneFixture::shippedData());
+    const CommandLineResult parsed = parseCommandLine(withProgram(arguments), QStringLiteral("1"));
+    QCOMPARE(parsed.action, CommandLineResult::Action::Run);
+    StartOptions options = parsed.options;
+
+    DataCatalog catalog = DataCatalog::read(f.dir.path());
+    QCOMPARE(resolveStartEntries(options, catalog), QString());
+    QCOMPARE(checkStartCapacity(options, catalog, f.clock), QString());
+    DeadZone window(f.clock, f.cues, f.desktop, catalog, f.dir.path());
+    window.comparison().setSettingsFile(f.dir.filePath(QStringLiteral("comparacao.ini")));
+    applyStartOptions(window, options);
+
+    if (counters > 0) {
+        QVERIFY(window.comparison().isOpen());
+        QCOMPARE(window.comparison().view()->counterCount(), counters);
+    } else {
+        QVERIFY(window.counting());
+        QCOMPARE(window.counter().choice().name(), QStringLiteral("Bahia"));
+    }
+    using File = DataCatalog::File;
+    for (const File file : {File::Crimes, File::States, File::Sources, File::Patterns})
+        QCOMPARE(catalog.readCount(file), 1);
+    window.comparison().leave();
 }
 
 void TestStartOptions::dataFileBeforeStart_data()

@@ -352,13 +352,8 @@ void Apresentacao::onCapacityReached()
 {
     // Said in the view itself, in large text where the wheels stand: no message box over a
     // full-screen view, and the view's keys go on working.
-    RecountInput in;
-    in.dailyRate = m_counter.dailyRate();
-    in.useDistribution = m_counter.patternInUse();
-    if (m_counter.pattern())
-        in.hourly = m_counter.pattern()->table;
-    in.now = m_clock.now();
-    m_Capacidade.label->setText(overCapacityText(m_counter.mode(), modesWithinCapacity(in)));
+    m_Capacidade.label->setText(
+        overCapacityText(m_counter.mode(), m_counter.modesWithinCapacity()));
     m_Contador->hide();
     m_Capacidade.label->show();
     refresh();

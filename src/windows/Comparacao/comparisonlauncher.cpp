@@ -1,14 +1,14 @@
 #include "windows/Comparacao/comparisonlauncher.h"
 
 #include "display/eventscreen.h"
+#include "distribution/datacatalog.h"
 #include "windows/Comparacao/comparacao.h"
 #include "windows/Comparacao/escolhacomparacao.h"
 
 #include <QWidget>
 
-ComparisonLauncher::ComparisonLauncher(Clock &clock, const QString &dataDirectory,
-                                       QWidget *mainWindow)
-    : QObject(mainWindow), m_clock(clock), m_dataDirectory(dataDirectory), m_mainWindow(mainWindow),
+ComparisonLauncher::ComparisonLauncher(Clock &clock, DataCatalog &catalog, QWidget *mainWindow)
+    : QObject(mainWindow), m_clock(clock), m_catalog(catalog), m_mainWindow(mainWindow),
       m_settingsFile(comparisonSettingsFile())
 {
 }
@@ -32,28 +32,29 @@ Comparacao &ComparisonLauncher::ensureView()
 
 void ComparisonLauncher::chooseAndOpen()
 {
-    const ChoiceFiles files = ChoiceFiles::read(m_dataDirectory);
-    EscolhaComparacao dialog(files, loadComparison(m_settingsFile), m_mainWindow);
+    m_catalog.refresh();
+    EscolhaComparacao dialog(m_catalog, loadComparison(m_settingsFile), m_mainWindow);
     const int answer = m_runDialog ? m_runDialog(dialog) : dialog.exec();
     if (answer != QDialog::Accepted)
         return;
     if (!saveComparison(m_settingsFile, dialog.comparison()))
         emit reported(
             QStringLiteral("Não foi possível guardar a comparação em %1").arg(m_settingsFile));
-    if (const QString problem = openWith(dialog.comparison(), files); !problem.isEmpty())
+    if (const QString problem = openWith(dialog.comparison()); !problem.isEmpty())
         emit reported(problem);
 }
 
 QString ComparisonLauncher::open(const Comparison &comparison)
 {
-    return openWith(comparison, ChoiceFiles::read(m_dataDirectory));
+    m_catalog.refresh();
+    return openWith(comparison);
 }
 
-QString ComparisonLauncher::openWith(const Comparison &comparison, const ChoiceFiles &files)
+QString ComparisonLauncher::openWith(const Comparison &comparison)
 {
     QList<PreparedChoice> prepared;
     for (const CounterChoice &choice : comparison.choices) {
-        prepared.append(prepareChoice(choice, files));
+        prepared.append(prepareChoice(choice, m_catalog));
         if (!prepared.constLast().error.isEmpty())
             return prepared.constLast().error;
     }

@@ -10,7 +10,7 @@
 
 class Clock;
 class Comparacao;
-struct ChoiceFiles;
+class DataCatalog;
 class EscolhaComparacao;
 class QWidget;
 
@@ -22,7 +22,8 @@ class ComparisonLauncher : public QObject
     Q_OBJECT
 
 public:
-    ComparisonLauncher(Clock &clock, const QString &dataDirectory, QWidget *mainWindow);
+    // catalog: the data files the choices are looked up in, shared with the main window.
+    ComparisonLauncher(Clock &clock, DataCatalog &catalog, QWidget *mainWindow);
     ~ComparisonLauncher() override;
 
     // The file the last comparison is kept in (comparisonSettingsFile() unless a test says).
@@ -54,11 +55,11 @@ signals:
 
 private:
     Comparacao &ensureView();
-    // The files the dialog was filled from are the ones counted from: read once.
-    QString openWith(const Comparison &comparison, const ChoiceFiles &files);
+    // The files the dialog was filled from are the ones counted from.
+    QString openWith(const Comparison &comparison);
 
     Clock &m_clock;
-    QString m_dataDirectory;
+    DataCatalog &m_catalog;
     QWidget *m_mainWindow;
     QString m_settingsFile;
     std::function<int(EscolhaComparacao &)> m_runDialog;

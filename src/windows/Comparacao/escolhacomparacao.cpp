@@ -65,7 +65,7 @@ QPushButton *button(const QString &objectName, const QString &text)
 
 } // namespace
 
-EscolhaComparacao::EscolhaComparacao(const ChoiceFiles &files, const Comparison &offered,
+EscolhaComparacao::EscolhaComparacao(const DataCatalog &files, const Comparison &offered,
                                      QWidget *parent)
     : QDialog(parent), m_comparison(offered)
 {
@@ -76,7 +76,7 @@ EscolhaComparacao::EscolhaComparacao(const ChoiceFiles &files, const Comparison 
     showChoices(0);
 }
 
-void EscolhaComparacao::build(const ChoiceFiles &files)
+void EscolhaComparacao::build(const DataCatalog &files)
 {
     auto *crimeSearch = new QLineEdit;
     auto *stateSearch = new QLineEdit;

@@ -21,7 +21,7 @@ class EscolhaComparacao : public QDialog
 
 public:
     // The lists come from `files`; `offered` is filled in (the last comparison).
-    EscolhaComparacao(const ChoiceFiles &files, const Comparison &offered,
+    EscolhaComparacao(const DataCatalog &files, const Comparison &offered,
                       QWidget *parent = nullptr);
 
     const Comparison &comparison() const { return m_comparison; }
@@ -37,7 +37,7 @@ public:
     QString problem() const;
 
 private:
-    void build(const ChoiceFiles &files);
+    void build(const DataCatalog &files);
     void showChoices(int currentRow);
     static QString choiceText(const CounterChoice &choice);
     // A command refused with a word: shown until the next change.

@@ -8,6 +8,7 @@
 #include "display/odometerview.h"
 #include "display/paintcache.h"
 #include "display/soundswitch.h"
+#include "distribution/datacatalog.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -19,8 +20,24 @@
 
 DeadZone::DeadZone(Clock &clock, SoundCues &sound, DesktopServices &desktop, QString dataDirectory,
                    QWidget *parent)
+    : DeadZone(clock, sound, desktop,
+               std::make_unique<DataCatalog>(DataCatalog::read(dataDirectory)), nullptr,
+               dataDirectory, parent)
+{
+}
+
+DeadZone::DeadZone(Clock &clock, SoundCues &sound, DesktopServices &desktop, DataCatalog &catalog,
+                   QString dataDirectory, QWidget *parent)
+    : DeadZone(clock, sound, desktop, nullptr, &catalog, std::move(dataDirectory), parent)
+{
+}
+
+DeadZone::DeadZone(Clock &clock, SoundCues &sound, DesktopServices &desktop,
+                   std::unique_ptr<DataCatalog> ownCatalog, DataCatalog *sharedCatalog,
+                   QString dataDirectory, QWidget *parent)
     : QWidget(parent), m_clock(clock), m_sound(sound), m_desktop(desktop),
-      m_dataDirectory(std::move(dataDirectory))
+      m_dataDirectory(std::move(dataDirectory)), m_ownCatalog(std::move(ownCatalog)),
+      m_catalog(sharedCatalog ? sharedCatalog : m_ownCatalog.get())
 {
     m_counter = new Counter(clock, this);
     buildControls();
@@ -81,7 +98,7 @@ void DeadZone::buildParts()
     m_soundSwitch = new SoundSwitch(
         Option2, Option3, somGroup, m_sound, [this] { return counting(); }, this);
     m_lists = new IncidenceListPanel(PainelList1, List1, BuscaOcorrencias, Homicidios, m_desktop,
-                                     m_dataDirectory, this);
+                                     *m_catalog, this);
     m_files = new DataFileOpener(m_desktop, m_sound, *m_notices, m_dataDirectory, this);
     m_toolPanel = new ToolPanel(PainelFerramentas, botao[7], Option6Group, m_sound, this);
     m_presentation = new PresentationLauncher(*m_counter, m_clock, this);

@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class AboutSom;
@@ -31,6 +32,7 @@ class MonthlyFigureField;
 class Clock;
 class Configurador;
 class Counter;
+class DataCatalog;
 class QAction;
 class DesktopServices;
 class DistributionModel;
@@ -68,9 +70,12 @@ class DeadZone : public QWidget
     Q_OBJECT
 
 public:
-    // dataDirectory: where the data files lie.
+    // dataDirectory: where the data files lie; the window reads them itself.
     DeadZone(Clock &clock, SoundCues &sound, DesktopServices &desktop, QString dataDirectory,
              QWidget *parent = nullptr);
+    // The data files as the program's start already read them, shared.
+    DeadZone(Clock &clock, SoundCues &sound, DesktopServices &desktop, DataCatalog &catalog,
+             QString dataDirectory, QWidget *parent = nullptr);
     ~DeadZone() override;
 
     // The count this window shows and commands.
@@ -198,6 +203,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    DeadZone(Clock &clock, SoundCues &sound, DesktopServices &desktop,
+             std::unique_ptr<DataCatalog> ownCatalog, DataCatalog *sharedCatalog,
+             QString dataDirectory, QWidget *parent);
+
     // Building and layout (deadzone_layout.cpp).
     void buildControls();
     void buildToolbar();
@@ -355,6 +364,9 @@ private:
     SoundCues &m_sound;
     DesktopServices &m_desktop;
     QString m_dataDirectory;
+    // The data files every choice is looked up in: the window's own, or the start's.
+    std::unique_ptr<DataCatalog> m_ownCatalog;
+    DataCatalog *m_catalog = nullptr;
     Counter *m_counter = nullptr;
     // The program is ending: the editor's edits have been settled.
     bool m_quitting = false;

@@ -6,7 +6,7 @@
 
 void DeadZone::connectComparison()
 {
-    m_comparison = new ComparisonLauncher(m_clock, m_dataDirectory, this);
+    m_comparison = new ComparisonLauncher(m_clock, *m_catalog, this);
     m_comparison->setReducedMotion(m_reducedMotion);
     connect(this, &DeadZone::reducedMotionChanged, m_comparison,
             &ComparisonLauncher::setReducedMotion);

@@ -9,6 +9,7 @@
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "display/soundswitch.h"
+#include "distribution/choicesetup.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -28,9 +29,12 @@ const QString kNoRateNotice = QStringLiteral("Erro: Não há quantidade numéric
 // shown.
 void DeadZone::monthlyFigureTyped(std::optional<double> monthly)
 {
-    if (monthly)
-        quietPause();
-    m_counter->setTypedFigure(monthly);
+    if (!monthly) {
+        m_counter->setTypedFigure(std::nullopt);
+        return;
+    }
+    quietPause();
+    applyChoice(*m_counter, prepareChoice(CounterChoice::typed(int(*monthly)), *m_catalog));
 }
 
 void DeadZone::refuseMonthlyKey()

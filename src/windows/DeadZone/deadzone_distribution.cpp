@@ -24,7 +24,7 @@ void DeadZone::distributionOptionChosen(bool use)
 {
     m_counter->setPatternInUse(use);
     if (!use)
-        m_spectrum->showFlat(m_fields->hourlyText());
+        m_spectrum->showFlat(m_counter->hourlyFigureNow());
 }
 
 void DeadZone::showPattern()

@@ -7,8 +7,7 @@
 #include "data/sourceline.h"
 #include "display/buttonoutlines.h"
 #include "display/picturebutton.h"
-#include "distribution/distributionmodel.h"
-#include "distribution/entrypattern.h"
+#include "distribution/choicesetup.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -38,25 +37,27 @@ void DeadZone::showChoice()
 
 void DeadZone::chooseIncidence(const IncidenceListPanel::Row &row)
 {
-    const std::optional<IncidenceListPanel::Entry> entry = m_lists->entryAt(row);
-    if (!entry)
+    if (!m_lists->makeCurrent(row))
         return;
+    // A pattern saved in the editor since the lists were filled is the entry's own now; the
+    // lists themselves stay as they show.
+    m_catalog->refresh(DataCatalog::File::Patterns);
+    const PreparedChoice prepared = prepareListEntry(
+        row.list == CurrentChoice::List::States ? EntryList::Homicidios : EntryList::Parametros,
+        row.row, *m_catalog);
 
     PainelList1->hide();
     quietPause();
-    const std::optional<double> monthly = decimalMonthlyFigure(entry->quantity);
     {
         // The field shows the entry's figure, with its decimals in Brazilian form whichever
         // separator the file wrote; the figure itself goes to the counter.
         const QSignalBlocker blocker(ParametroMes);
-        ParametroMes->setText(monthly ? monthlyFigureText(*monthly) : entry->quantity);
+        ParametroMes->setText(prepared.monthly ? monthlyFigureText(*prepared.monthly)
+                                               : prepared.quantity);
     }
     if (ParametroMes->hasFocus())
         Image2->setFocus();
-    // The entry's own pattern, read from the pattern file: the editor is left as it is.
-    m_counter->chooseEntry(
-        entry->choice, monthly.value_or(qQNaN()),
-        patternForEntry(distributionModel().TabelaPadroes(), entry->choice.name()));
+    applyChoice(*m_counter, prepared);
     showHourOnSlider();
 }
 

@@ -80,7 +80,12 @@ void DeadZone::selectMode(AccumulationMode mode)
 
 void DeadZone::typeMonthlyFigure(int figure)
 {
-    ParametroMes->setText(QString::number(figure));
+    {
+        // The field shows the figure; the figure itself goes to the counter, as typing it does.
+        const QSignalBlocker blocker(ParametroMes);
+        ParametroMes->setText(QString::number(figure));
+    }
+    monthlyFigureTyped(figure);
 }
 
 // ---- Reduced motion -----------------------------------------------------------------------

@@ -14,10 +14,10 @@ void DayBandsChart::showPattern(const HourlyPattern &pattern)
     setBars(spectrumBars(pattern.intervalCount(), pattern.shares));
 }
 
-void DayBandsChart::showFlat(const QString &hourlyText)
+void DayBandsChart::showFlat(double hourlyFigure)
 {
     std::array<double, 12> bars;
-    bars.fill(flatSpectrumValue(hourlyText));
+    bars.fill(flatSpectrumValue(hourlyFigure));
     setBars(bars);
 }
 

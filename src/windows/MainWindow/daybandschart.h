@@ -20,7 +20,7 @@ public:
 
     void showPattern(const HourlyPattern &pattern);
     // Every band at the figure of the hour, as its field shows it.
-    void showFlat(const QString &hourlyText);
+    void showFlat(double hourlyFigure);
     void clear();
     std::array<double, 12> values() const;
 

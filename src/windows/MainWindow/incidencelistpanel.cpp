@@ -1,13 +1,11 @@
 #include "windows/MainWindow/incidencelistpanel.h"
 
 #include "data/entrygroups.h"
-#include "data/incidencereader.h"
 #include "data/sourceline.h"
 #include "display/desktopservices.h"
 #include "windows/groupedentrylist.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -15,10 +13,10 @@
 
 IncidenceListPanel::IncidenceListPanel(QFrame *panel, QListWidget *crimes, QLineEdit *crimeSearch,
                                        QComboBox *states, DesktopServices &desktop,
-                                       QString dataDirectory, QWidget *window)
+                                       DataCatalog &catalog, QWidget *window)
     : QObject(window), m_panel(panel), m_crimes(crimes),
       m_crimeGroups(new GroupedEntryList(crimes, crimeSearch, this)), m_states(states),
-      m_desktop(desktop), m_dataDirectory(std::move(dataDirectory)), m_window(window)
+      m_desktop(desktop), m_catalog(catalog), m_window(window)
 {
     connect(m_crimes, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         // A heading is no entry.
@@ -44,7 +42,6 @@ QString IncidenceListPanel::statesFileName()
 void IncidenceListPanel::clear()
 {
     m_crimeGroups->clear();
-    m_crimeTexts.clear();
     m_List2.clear();
     m_List3.clear();
     {
@@ -58,15 +55,12 @@ void IncidenceListPanel::clear()
 
 QString IncidenceListPanel::read()
 {
-    const QDir dir(m_dataDirectory);
+    m_catalog.refresh();
     clear();
-    // Optional: without it the entries simply show no source.
-    m_sources = readSourcesFile(dir.filePath(sourcesFileName()));
-
     QString failedFile;
-    const IncidenceReading crimes = readIncidenceFile(dir.filePath(crimesFileName()));
-    m_crimeTexts = crimes.listTexts();
-    m_crimeGroups->fill(m_crimeTexts, crimes.names, groupByIndicator(crimes.names, m_sources));
+    const IncidenceReading &crimes = m_catalog.parametros;
+    m_crimeGroups->fill(crimes.listTexts(), crimes.names,
+                        groupByIndicator(crimes.names, m_catalog.sources));
     m_List2.items = crimes.quantities;
     m_List3.items = crimes.names;
     if (crimes.failed()) {
@@ -74,7 +68,7 @@ QString IncidenceListPanel::read()
     } else {
         m_panel->show();
         m_panel->raise();
-        const IncidenceReading states = readIncidenceFile(dir.filePath(statesFileName()));
+        const IncidenceReading &states = m_catalog.homicidios;
         {
             const QSignalBlocker blocker(m_states);
             m_states->addItems(states.listTexts());
@@ -93,11 +87,11 @@ void IncidenceListPanel::showSources()
 {
     for (int row = 0; row < m_List3.count(); ++row) {
         QListWidgetItem *item = m_crimeGroups->itemOfEntry(row);
-        if (const auto source = m_sources.find(m_List3.items.at(row)); source && item)
+        if (const auto source = m_catalog.sources.find(m_List3.items.at(row)); source && item)
             item->setToolTip(sourceDetails(*source));
     }
     for (int row = 0; row < m_states->count() && row < m_List3b.count(); ++row) {
-        if (const auto source = m_sources.find(m_List3b.items.at(row)))
+        if (const auto source = m_catalog.sources.find(m_List3b.items.at(row)))
             m_states->setItemData(row, sourceDetails(*source), Qt::ToolTipRole);
     }
 }
@@ -109,20 +103,16 @@ void IncidenceListPanel::reportFailure(const QString &fileName) const
                                DesktopServices::MessageIcon::Information);
 }
 
-std::optional<IncidenceListPanel::Entry> IncidenceListPanel::entryAt(const Row &row)
+bool IncidenceListPanel::makeCurrent(const Row &row)
 {
     const bool states = row.list == CurrentChoice::List::States;
     ParallelList &quantities = states ? m_List2b : m_List2;
     ParallelList &names = states ? m_List3b : m_List3;
     if (row.row < 0 || row.row >= quantities.count())
-        return std::nullopt;
+        return false;
     quantities.setCurrentRow(row.row);
     names.setCurrentRow(row.row);
-    Entry entry;
-    entry.choice.chooseEntry(row.list, names.currentText(),
-                             states ? m_states->itemText(row.row) : m_crimeTexts.value(row.row));
-    entry.quantity = quantities.currentText();
-    return entry;
+    return true;
 }
 
 std::optional<IncidenceListPanel::Row> IncidenceListPanel::select(const QString &name)

@@ -2,7 +2,7 @@
 
 #include "core/currentchoice.h"
 #include "core/parallellist.h"
-#include "data/sourcesreader.h"
+#include "distribution/datacatalog.h"
 
 #include <QObject>
 
@@ -27,12 +27,6 @@ class IncidenceListPanel : public QObject
     Q_OBJECT
 
 public:
-    // An entry of a list: what is counted and its monthly quantity as the file gives it.
-    struct Entry
-    {
-        CurrentChoice choice;
-        QString quantity;
-    };
     // An entry by its place in its file (List1's row when it shows no headings).
     struct Row
     {
@@ -40,26 +34,26 @@ public:
         CurrentChoice::List list = CurrentChoice::List::None;
     };
 
-    // window: where the file error report shows.
+    // catalog: the data files the lists show; window: where the file error report shows.
     IncidenceListPanel(QFrame *panel, QListWidget *crimes, QLineEdit *crimeSearch,
-                       QComboBox *states, DesktopServices &desktop, QString dataDirectory,
+                       QComboBox *states, DesktopServices &desktop, DataCatalog &catalog,
                        QWidget *window);
 
-    // Reads both files (and the sources) again and shows the panel; the name of the file that
-    // could not be read, or empty.
+    // Fills both lists from the files (read again where they changed on disk) and shows the
+    // panel; the name of the file that could not be read, or empty.
     QString read();
     // The message about a file that could not be read.
     void reportFailure(const QString &fileName) const;
 
-    // The entry of a row of a list, made the current row of its quantities and names; none
-    // for a row outside the list.
-    std::optional<Entry> entryAt(const Row &row);
+    // Makes a row the current row of its list's quantities and names; false for a row outside
+    // the list.
+    bool makeCurrent(const Row &row);
     // The row of the entry of this exact name, crimes first (the first equal name wins), made
     // current in its list without choosing it; none when neither list has it.
     std::optional<Row> select(const QString &name);
 
     // Where each entry's figure comes from (QuorvelFontes.txt); empty without the file.
-    const SourcesTable &sources() const { return m_sources; }
+    const SourcesTable &sources() const { return m_catalog.sources; }
     // Quantity and name of each crime, and the name of each state.
     const ParallelList &crimeQuantities() const { return m_List2; }
     const ParallelList &crimeNames() const { return m_List3; }
@@ -81,10 +75,9 @@ private:
     QFrame *m_panel;
     QListWidget *m_crimes;
     GroupedEntryList *m_crimeGroups;
-    QStringList m_crimeTexts; // List1's text of each crime, in file order
     QComboBox *m_states;
     DesktopServices &m_desktop;
-    QString m_dataDirectory;
+    DataCatalog &m_catalog;
     QWidget *m_window;
 
     // Quantities and names of the crimes (m_List2, m_List3) and of the states (…b).
@@ -92,5 +85,4 @@ private:
     ParallelList m_List3;
     ParallelList m_List2b;
     ParallelList m_List3b;
-    SourcesTable m_sources;
 };
