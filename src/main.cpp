@@ -211,7 +211,7 @@ int main(int argc, char *argv[])
         mainWindow->showStartNotice(dataNotice);
         applyStartOptions(*mainWindow, options);
     } else {
-        auto *splash = new frmSplash([&] {
+        auto *splash = new SplashScreen([&] {
             if (!mainWindow) {
                 mainWindow =
                     std::make_unique<DeadZone>(clock, sound, desktop, catalog, dataDirectory);

@@ -45,7 +45,8 @@ struct CounterState
     qint16 ExibidoMilhar = 0;
     qint16 ExibidoDezenaMilhar = 0;
 
-    qint16 TiltDesligado = 0;
+    // The tool panel switched the wheels' jolts off.
+    bool tiltOff = false;
 
     HourlyTable hourly;
 

@@ -23,30 +23,30 @@ OdometerFrame::Step OdometerFrame::tick(CounterState &s, int victimKind, const Q
     const int frame = m_QuadroRolagem;
     if (m_reducedMotion) {
         // The digits the two fastest wheels stand for, every frame: no spin, no flicker.
-        step.faces[Picture1] = Face::digit(int(s.DigitoDecimal3));
-        step.faces[Picture0] = Face::digit(int(s.DigitoDecimal4));
+        step.faces[ThirdDecimal] = Face::digit(int(s.DigitoDecimal3));
+        step.faces[FourthDecimal] = Face::digit(int(s.DigitoDecimal4));
         if (frame >= 1 && frame <= 4)
             step.rolling = Rolling::Stop;
         else if (frame >= 5 && frame <= 8)
             step.rolling = Rolling::Start;
     } else if (frame >= 1 && frame <= 4) {
-        step.faces[Picture1] = Face::digit(int(s.DigitoDecimal3));
+        step.faces[ThirdDecimal] = Face::digit(int(s.DigitoDecimal3));
         if (s.DigitoDecimal4 == 0)
-            step.faces[Picture0] = Face::digit(0);
+            step.faces[FourthDecimal] = Face::digit(0);
         step.rolling = Rolling::Stop;
     } else if (frame >= 5 && frame <= 8) {
-        step.faces[Picture1] = {Face::Spin, frame};
-        step.faces[Picture0] = {Face::Crisp, frame};
+        step.faces[ThirdDecimal] = {Face::Spin, frame};
+        step.faces[FourthDecimal] = {Face::Crisp, frame};
         step.rolling = Rolling::Start;
     }
 
-    if (s.TiltDesligado == 1) {
+    if (s.tiltOff) {
         step.tiltStopped = true;
         return step;
     }
 
-    step.faces[Picture2] = Face::digit(int(s.DigitoDecimal2));
-    step.faces[Picture3] = Face::digit(int(s.DigitoDecimal1));
+    step.faces[SecondDecimal] = Face::digit(int(s.DigitoDecimal2));
+    step.faces[FirstDecimal] = Face::digit(int(s.DigitoDecimal1));
     step.wheelJolts = !m_reducedMotion;
 
     if (s.ExibidoUnidade != qint16(s.DigitoUnidade)) {
@@ -57,7 +57,7 @@ OdometerFrame::Step OdometerFrame::tick(CounterState &s, int victimKind, const Q
         if (victimKind >= 0 && victimKind <= 2)
             step.animation = kinds[victimKind];
         s.ExibidoUnidade = qint16(s.DigitoUnidade);
-        step.faces[Picture20] = Face::digit(int(s.DigitoUnidade));
+        step.faces[Units] = Face::digit(int(s.DigitoUnidade));
     }
 
     struct Place
@@ -67,10 +67,10 @@ OdometerFrame::Step OdometerFrame::tick(CounterState &s, int victimKind, const Q
         Wheel wheel;
         int blankIndex;
     };
-    const Place places[] = {{s.ExibidoDezena, s.DigitoDezena, Picture19, 3},
-                            {s.ExibidoCentena, s.DigitoCentena, Picture18, 2},
-                            {s.ExibidoMilhar, s.DigitoMilhar, Picture17, 1},
-                            {s.ExibidoDezenaMilhar, s.DigitoDezenaMilhar, Picture29, 0}};
+    const Place places[] = {{s.ExibidoDezena, s.DigitoDezena, Tens, 3},
+                            {s.ExibidoCentena, s.DigitoCentena, Hundreds, 2},
+                            {s.ExibidoMilhar, s.DigitoMilhar, Thousands, 1},
+                            {s.ExibidoDezenaMilhar, s.DigitoDezenaMilhar, TenThousands, 0}};
     const std::array<bool, 4> blanks = leadingZeros(s);
     for (const Place &p : places) {
         bool draw = m_blank[p.blankIndex];

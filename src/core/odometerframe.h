@@ -15,18 +15,18 @@ class OdometerFrame
 public:
     // The nine wheels, the integer part from the ten-thousands, then the decimals.
     enum Wheel {
-        Picture29,
-        Picture17,
-        Picture18,
-        Picture19,
-        Picture20,
-        Picture3,
-        Picture2,
-        Picture1,
-        Picture0,
+        TenThousands,
+        Thousands,
+        Hundreds,
+        Tens,
+        Units,
+        FirstDecimal,
+        SecondDecimal,
+        ThirdDecimal,
+        FourthDecimal,
     };
     static constexpr int WheelCount = 9;
-    static bool isDecimal(int wheel) { return wheel >= Picture3; }
+    static bool isDecimal(int wheel) { return wheel >= FirstDecimal; }
 
     // What a wheel is given: nothing (it keeps its face), a cell of the crisp digit strip,
     // a cell of the blank spinning strip, or the blank face.

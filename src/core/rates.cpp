@@ -61,7 +61,7 @@ RateFigures deriveRates(double monthly, const QLocale &locale)
     RateFigures figures;
     figures.daily = dailyRate(monthly);
     figures.ParametroDia = formatMask(figures.daily, u"###0.00", locale);
-    figures.Parametrohora = formatMask(figures.daily / 24.0, u"##0.00#", locale);
-    figures.Label8 = formatMask(monthly / 30.0 * 100.0 / 100.0 * 365.0, u"###0.0", locale);
+    figures.hourlyText = formatMask(figures.daily / 24.0, u"##0.00#", locale);
+    figures.yearlyText = formatMask(monthly / 30.0 * 100.0 / 100.0 * 365.0, u"###0.0", locale);
     return figures;
 }

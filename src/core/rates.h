@@ -9,10 +9,10 @@
 // (30 days a month, 365 a year, 24 hours a day).
 struct RateFigures
 {
-    double daily = 0;      // truncated to hundredths
-    QString ParametroDia;  // "###0.00"
-    QString Parametrohora; // the daily text read back, / 24, "##0.00#"
-    QString Label8;        // yearly figure, "###0.0", not truncated
+    double daily = 0;     // truncated to hundredths
+    QString ParametroDia; // "###0.00"
+    QString hourlyText;   // the daily text read back, / 24, "##0.00#"
+    QString yearlyText;   // yearly figure, "###0.0", not truncated
 };
 
 // The largest monthly figure whose count of one day fits the odometer (99999 a day): a larger

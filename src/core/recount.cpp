@@ -80,11 +80,11 @@ RecountResult recount(const RecountInput &in, const QLocale &locale)
     const int hour = std::clamp(in.now.time().hour(), 0, 23);
 
     if (in.useDistribution) {
-        out.Parametrohora = formatMask(hourShare(in, hour), u"##0.00#", locale);
+        out.hourlyText = formatMask(hourShare(in, hour), u"##0.00#", locale);
         out.PercentualDinamico =
             formatMask(in.hourly.percentualHora[hour], u"##0.0#", locale) + u'%';
     } else {
-        out.Parametrohora = formatMask(in.dailyRate / 24.0, u"##0.00#", locale);
+        out.hourlyText = formatMask(in.dailyRate / 24.0, u"##0.00#", locale);
         out.PercentualDinamico = QStringLiteral("Indef");
         out.clearChart = true;
     }
@@ -101,10 +101,10 @@ RecountResult recount(const RecountInput &in, const QLocale &locale)
     }
 
     const double shown = out.shown;
-    out.hojeMasked = formatMask(shown, u"00000.0000", locale);
+    out.wheelsText = formatMask(shown, u"00000.0000", locale);
     const std::array<int, 9> digits = odometerDigits(shown);
     for (int i = 0; i < 9; ++i)
         out.digits[i] = float(digits[i]);
-    out.hojeShown = formatMask(shown, u"####0.0000", locale);
+    out.countText = formatMask(shown, u"####0.0000", locale);
     return out;
 }

@@ -54,11 +54,11 @@ struct RecountResult
     double shown = 0;
     bool overCapacity = false;
     QString statusText;         // panel 2 of the status bar
-    QString Parametrohora;      // hourly figure, "##0.00#"
+    QString hourlyText;         // hourly figure, "##0.00#"
     QString PercentualDinamico; // share of the current interval, or "Indef"
     bool clearChart = false;    // no distribution in use: the spectrum is cleared
-    QString hojeMasked;         // "00000.0000": what the wheels read
-    QString hojeShown;          // "####0.0000": what the count field keeps
+    QString wheelsText;         // "00000.0000": what the wheels read
+    QString countText;          // "####0.0000": what the count field keeps
     // Ten-thousands, thousands, hundreds, tens, units, then the four decimals.
     std::array<float, 9> digits{};
 };

@@ -37,7 +37,7 @@ bool SoundCues::isSwitchable(Cue cue)
 
 void SoundCues::play(Cue cue)
 {
-    if (isSwitchable(cue) && SomDesligado == 1)
+    if (isSwitchable(cue) && m_switchableMuted)
         return;
     ArquivoSom = QDir(m_directory).filePath(fileName(cue));
     m_output.play(ArquivoSom);

@@ -30,21 +30,23 @@ class SoundCues
 public:
     SoundCues(SoundOutput &output, QString directory);
 
-    // 1: the switchable cues (rolling sounds and pattern found) stay silent.
-    qint16 SomDesligado = 1;
+    // The switchable cues (rolling sounds and pattern found) stay silent while muted: the
+    // sound option is off, or no count runs.
+    void setSwitchableMuted(bool muted) { m_switchableMuted = muted; }
+    bool switchableMuted() const { return m_switchableMuted; }
     // Full path of the wave file of the last cue played.
     QString ArquivoSom;
 
     void play(Cue cue);
 
-    void TocaClicar() { play(Cue::Clicar); }
-    void TocaZapt() { play(Cue::Zapt); }
-    void TocaRot2() { play(Cue::Rot2); }
-    void TocaStop() { play(Cue::Stop); }
-    void TocaAbaixo() { play(Cue::Abaixo); }
-    void TocaHappy() { play(Cue::Happy); }
-    void TocaAbretrena() { play(Cue::Abretrena); }
-    void TocaGaveta() { play(Cue::Gaveta); }
+    void playClick() { play(Cue::Clicar); }
+    void playZap() { play(Cue::Zapt); }
+    void playRoll() { play(Cue::Rot2); }
+    void playStop() { play(Cue::Stop); }
+    void playRefusal() { play(Cue::Abaixo); }
+    void playFound() { play(Cue::Happy); }
+    void playOpening() { play(Cue::Abretrena); }
+    void playDrawer() { play(Cue::Gaveta); }
 
     // Whether the cues can be heard on this machine at all.
     bool outputAvailable() const { return m_output.available(); }
@@ -56,6 +58,7 @@ public:
 private:
     SoundOutput &m_output;
     QString m_directory;
+    bool m_switchableMuted = true;
 };
 
 // A sound output that plays nothing (for tools and benchmarks without sound).

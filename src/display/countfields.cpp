@@ -38,7 +38,7 @@ void CountFields::showFigure()
     m_fields.daily->setText(monthly ? rates.ParametroDia : QString());
     m_fields.dailyMirror->setText(m_fields.daily->text());
     m_fields.hourly->setText(monthly ? hourlyText() : QString());
-    m_fields.yearly->setText(monthly ? rates.Label8 : QString());
+    m_fields.yearly->setText(monthly ? rates.yearlyText : QString());
     showInterval();
 }
 
@@ -59,12 +59,12 @@ void CountFields::showInterval()
 void CountFields::showRecount()
 {
     const RecountResult &out = *m_counter.lastRecount();
-    m_fields.hourly->setText(out.Parametrohora);
+    m_fields.hourly->setText(out.hourlyText);
     m_fields.hourShare->setText(out.PercentualDinamico);
     showInterval();
     m_fields.statusLine->setText(out.statusText);
-    m_fields.count->setText(out.hojeShown);
-    m_fields.countMirror->setText(out.hojeShown);
+    m_fields.count->setText(out.countText);
+    m_fields.countMirror->setText(out.countText);
 }
 
 // No figure of a previous count stays beside the blank wheels.

@@ -77,7 +77,7 @@ void CountOdometer::setDigits(const std::array<float, 9> &digits)
 void CountOdometer::turnFastestWheel(int step)
 {
     if (step != 0 && !m_reducedMotion)
-        m_parts.wheels->setFace(OdometerFrame::Picture0, {OdometerFrame::Face::Spin, step});
+        m_parts.wheels->setFace(OdometerFrame::FourthDecimal, {OdometerFrame::Face::Spin, step});
 }
 
 // The fast wheels rest on the last count's digits; a blank odometer has shown no count since
@@ -86,8 +86,10 @@ void CountOdometer::rest()
 {
     if (m_parts.wheels->showsCount()) {
         using Face = OdometerFrame::Face;
-        m_parts.wheels->setFace(OdometerFrame::Picture1, Face::digit(int(m_state.DigitoDecimal3)));
-        m_parts.wheels->setFace(OdometerFrame::Picture0, Face::digit(int(m_state.DigitoDecimal4)));
+        m_parts.wheels->setFace(OdometerFrame::ThirdDecimal,
+                                Face::digit(int(m_state.DigitoDecimal3)));
+        m_parts.wheels->setFace(OdometerFrame::FourthDecimal,
+                                Face::digit(int(m_state.DigitoDecimal4)));
     }
     m_parts.scene->pause();
 }
@@ -103,7 +105,7 @@ void CountOdometer::showNoCount()
 
 void CountOdometer::setTilt(bool on)
 {
-    m_state.TiltDesligado = on ? 0 : 1;
+    m_state.tiltOff = !on;
     m_parts.wheels->setTilt(on);
 }
 
@@ -119,9 +121,9 @@ void CountOdometer::setReducedMotion(bool on)
 void CountOdometer::playRollingSound()
 {
     if (m_parts.firstRollingSound->isChecked())
-        m_sound.TocaRot2();
+        m_sound.playRoll();
     else
-        m_sound.TocaGaveta();
+        m_sound.playDrawer();
 }
 
 void CountOdometer::markVictimCalmly()

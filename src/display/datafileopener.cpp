@@ -33,6 +33,6 @@ void DataFileOpener::open(const QString &name)
 
 void DataFileOpener::fail(const QString &notice)
 {
-    m_sound.TocaAbaixo();
+    m_sound.playRefusal();
     m_notices.showBriefly(notice);
 }

@@ -55,15 +55,15 @@ OdometerView::OdometerView(QWidget *parent) : QWidget(parent)
 
     using W = OdometerFrame::Wheel;
     connect(m_RelogUnidade, &QTimer::timeout, this,
-            [this] { joltTick(m_RelogUnidade, m_wheels[W::Picture3], 9, false); });
+            [this] { joltTick(m_RelogUnidade, m_wheels[W::FirstDecimal], 9, false); });
     connect(m_RelogDezena, &QTimer::timeout, this,
-            [this] { joltTick(m_RelogDezena, m_wheels[W::Picture2], 9, true); });
+            [this] { joltTick(m_RelogDezena, m_wheels[W::SecondDecimal], 9, true); });
     connect(m_Relogcentena, &QTimer::timeout, this,
-            [this] { joltTick(m_Relogcentena, m_wheels[W::Picture1], 6, true); });
+            [this] { joltTick(m_Relogcentena, m_wheels[W::ThirdDecimal], 6, true); });
     connect(m_RelogUnidadeInteiro, &QTimer::timeout, this,
-            [this] { joltTick(m_RelogUnidadeInteiro, m_wheels[W::Picture20], 8, true); });
+            [this] { joltTick(m_RelogUnidadeInteiro, m_wheels[W::Units], 8, true); });
     connect(m_RelogdezenaInteiro, &QTimer::timeout, this,
-            [this] { joltTick(m_RelogdezenaInteiro, m_wheels[W::Picture19], 8, true); });
+            [this] { joltTick(m_RelogdezenaInteiro, m_wheels[W::Tens], 8, true); });
 }
 
 OdometerView::~OdometerView() = default;
@@ -205,11 +205,11 @@ std::array<PictureBox *, OdometerFrame::WheelCount> OdometerView::wheels() const
 void OdometerView::showStartFaces()
 {
     using W = OdometerFrame::Wheel;
-    m_wheels[W::Picture0]->setPicture(stripCell(*m_PicClip0, 9));
-    m_wheels[W::Picture1]->setPicture(stripCell(*m_PicClip1, 9));
-    m_wheels[W::Picture2]->setPicture(stripCell(*m_PicClip2, 9));
-    m_wheels[W::Picture3]->setPicture(stripCell(*m_PicClip3, 9));
-    for (int w : {W::Picture17, W::Picture18, W::Picture19, W::Picture20, W::Picture29})
+    m_wheels[W::FourthDecimal]->setPicture(stripCell(*m_PicClip0, 9));
+    m_wheels[W::ThirdDecimal]->setPicture(stripCell(*m_PicClip1, 9));
+    m_wheels[W::SecondDecimal]->setPicture(stripCell(*m_PicClip2, 9));
+    m_wheels[W::FirstDecimal]->setPicture(stripCell(*m_PicClip3, 9));
+    for (int w : {W::Thousands, W::Hundreds, W::Tens, W::Units, W::TenThousands})
         m_wheels[w]->setPicture(blankPicture(false));
 }
 
@@ -221,9 +221,9 @@ void OdometerView::startJolts()
 
 void OdometerView::setFace(int wheel, const Face &face)
 {
-    if (face.kind == Face::Crisp && wheel == OdometerFrame::Picture1)
+    if (face.kind == Face::Crisp && wheel == OdometerFrame::ThirdDecimal)
         m_spinningDigit1 = OdometerFrame::digitForCell(face.cell);
-    else if (face.kind == Face::Crisp && wheel == OdometerFrame::Picture0)
+    else if (face.kind == Face::Crisp && wheel == OdometerFrame::FourthDecimal)
         m_spinningDigit0 = OdometerFrame::digitForCell(face.cell);
     showFace(wheel, face, false);
     refreshAccessible();
@@ -259,12 +259,12 @@ void OdometerView::showDecimals(const CounterState &digits)
     using W = OdometerFrame::Wheel;
     m_spinningDigit1 = int(digits.DigitoDecimal3);
     m_spinningDigit0 = int(digits.DigitoDecimal4);
-    setFace(W::Picture1, Face::digit(int(digits.DigitoDecimal3)));
-    setFace(W::Picture0, Face::digit(int(digits.DigitoDecimal4)));
+    setFace(W::ThirdDecimal, Face::digit(int(digits.DigitoDecimal3)));
+    setFace(W::FourthDecimal, Face::digit(int(digits.DigitoDecimal4)));
     enable(m_Relogcentena);
-    setFace(W::Picture2, Face::digit(int(digits.DigitoDecimal2)));
+    setFace(W::SecondDecimal, Face::digit(int(digits.DigitoDecimal2)));
     enable(m_RelogDezena);
-    setFace(W::Picture3, Face::digit(int(digits.DigitoDecimal1)));
+    setFace(W::FirstDecimal, Face::digit(int(digits.DigitoDecimal1)));
     enable(m_RelogUnidade);
     refreshAccessible();
 }
@@ -332,15 +332,15 @@ std::array<int, OdometerFrame::WheelCount> OdometerView::shownDigits() const
     for (int w = 0; w < OdometerFrame::WheelCount; ++w) {
         const Face &face = m_faces[w];
         shown[w] = face.kind == Face::Crisp ? OdometerFrame::digitForCell(face.cell) : -1;
-        if (w != OdometerFrame::Picture1 && w != OdometerFrame::Picture0)
+        if (w != OdometerFrame::ThirdDecimal && w != OdometerFrame::FourthDecimal)
             anyDigit = anyDigit || shown[w] >= 0;
     }
     // The two fast wheels show motion toward their digits between rests: read the digits,
     // also while one still shows the blank face of a reset under a count already shown.
-    if (m_faces[OdometerFrame::Picture1].kind != Face::Blank || anyDigit)
-        shown[OdometerFrame::Picture1] = m_spinningDigit1;
-    if (m_faces[OdometerFrame::Picture0].kind != Face::Blank || anyDigit)
-        shown[OdometerFrame::Picture0] = m_spinningDigit0;
+    if (m_faces[OdometerFrame::ThirdDecimal].kind != Face::Blank || anyDigit)
+        shown[OdometerFrame::ThirdDecimal] = m_spinningDigit1;
+    if (m_faces[OdometerFrame::FourthDecimal].kind != Face::Blank || anyDigit)
+        shown[OdometerFrame::FourthDecimal] = m_spinningDigit0;
     return shown;
 }
 

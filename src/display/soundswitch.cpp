@@ -16,7 +16,7 @@ SoundSwitch::SoundSwitch(QRadioButton *on, QRadioButton *off, QButtonGroup *grou
 
 void SoundSwitch::silence()
 {
-    m_sound.SomDesligado = 1;
+    m_sound.setSwitchableMuted(true);
     m_off->setChecked(true);
 }
 
@@ -24,11 +24,11 @@ void SoundSwitch::switched()
 {
     if (m_off->isChecked()) {
         if (m_counting())
-            m_sound.SomDesligado = 1;
+            m_sound.setSwitchableMuted(true);
         return;
     }
     if (m_counting()) {
-        m_sound.SomDesligado = 0;
+        m_sound.setSwitchableMuted(false);
         return;
     }
     // ON is refused while no count runs: neither switch position stays selected.

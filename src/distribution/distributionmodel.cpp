@@ -32,7 +32,7 @@ DistributionModel::DistributionModel(QString filePath, SoundCues &cues, QObject 
 {
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(3000);
-    connect(&m_timer1, &QTimer::timeout, this, &DistributionModel::Timer1_Timer);
+    connect(&m_timer1, &QTimer::timeout, this, &DistributionModel::clearRefusal);
 
     // The rows start with the one-interval layout; hidden rows keep the 12-interval captions.
     for (int row = 0; row < kRows; ++row) {
@@ -73,12 +73,12 @@ void DistributionModel::selectPattern(int i)
         emit currentIndexChanged(i);
     }
     if (i >= 0) {
-        List1_Click();
+        loadSelectedPattern();
         rememberAsSaved();
     }
 }
 
-void DistributionModel::List1_Click()
+void DistributionModel::loadSelectedPattern()
 {
     const int r = m_currentIndex;
     setTipo(currentText());
@@ -103,7 +103,7 @@ void DistributionModel::List1_Click()
         setSL1(*position);
     if (m_sl1 == before)
         Forma_Menu(); // a move of the slider has laid the rows out already
-    Critica();
+    checkTable();
 }
 
 QString DistributionModel::Quantidade(int i) const
@@ -266,13 +266,13 @@ void DistributionModel::Label3_Click(int index)
     Forma_Menu();
 }
 
-void DistributionModel::Critica()
+void DistributionModel::checkTable()
 {
     m_erroTabela = 0;
     m_totalPositive = false;
     const int count = intervalCount();
     if (m_tipo.isEmpty()) {
-        m_cues.TocaAbaixo();
+        m_cues.playRefusal();
         setStatus(QStringLiteral("Erro: Especifique um tipo de delito"));
         markTipo(true);
         enable(m_timer1);
@@ -281,7 +281,7 @@ void DistributionModel::Critica()
     }
     for (int i = 0; i < count; ++i) {
         if (!Shares::isDigitsOnly(m_quantidade[i])) {
-            m_cues.TocaAbaixo();
+            m_cues.playRefusal();
             markQuantidade(i, true);
             setStatus(QStringLiteral("Erro: Dados não numéricos no intervalo %1").arg(i + 1));
             enable(m_timer1);
@@ -315,7 +315,7 @@ void DistributionModel::FazGraficoFrequenciasDistribuicao()
 void DistributionModel::Salva_padrao()
 {
     m_erroTabela = 0;
-    Critica();
+    checkTable();
     if (m_erroTabela == 1) {
         emit messageRequested(kSaveRefused);
         return;
@@ -374,14 +374,14 @@ void DistributionModel::Salva_padrao()
     if (isApartFromProgram(folder, m_programDirectory))
         setStatus(notice +
                   QStringLiteral(" (gravado em %1)").arg(QDir::toNativeSeparators(folder)));
-    m_cues.TocaHappy();
+    m_cues.playFound();
     abrearquivo();
     selectPattern(line);
 }
 
 void DistributionModel::failSave()
 {
-    m_cues.TocaAbaixo();
+    m_cues.playRefusal();
     setStatus(kWriteError);
     enable(m_timer1);
 }
@@ -393,13 +393,13 @@ int DistributionModel::Quantidade_KeyDown(int index, int keyCode)
     case KeyDown:
     case KeyEnter:
         if (index > count - 2) {
-            m_cues.TocaAbaixo();
+            m_cues.playRefusal();
             return -1;
         }
         return index + 1;
     case KeyUp:
         if (index == 0) {
-            m_cues.TocaAbaixo();
+            m_cues.playRefusal();
             return -1;
         }
         return index - 1;
@@ -409,7 +409,7 @@ int DistributionModel::Quantidade_KeyDown(int index, int keyCode)
     default:
         if (keyCode >= '0' && keyCode <= '9')
             return -1;
-        m_cues.TocaAbaixo();
+        m_cues.playRefusal();
         setStatus(QStringLiteral("Erro: Apenas dados numéricos neste campo"));
         enable(m_timer1);
         setQuantidade(index, QString());
@@ -431,14 +431,14 @@ void DistributionModel::botao_Click(int index)
 {
     switch (index) {
     case 0:
-        Critica();
+        checkTable();
         break;
     case 1:
         clearCells();
         break;
     case 2:
         Confirma_Tamanho_menu();
-        Critica();
+        checkTable();
         Salva_padrao();
         break;
     case 3:
@@ -458,7 +458,7 @@ void DistributionModel::UsarComoPadrao()
     }
     // Only a table that passes the check, with shares that add up to something, is handed
     // over: unchecked cells would give the count empty or stale shares.
-    Critica();
+    checkTable();
     if (m_erroTabela == 1)
         return; // the check has said why
     if (!m_totalPositive) {
@@ -484,7 +484,7 @@ void DistributionModel::setActivation(std::function<bool()> countRunning,
     m_activate = std::move(activate);
 }
 
-void DistributionModel::Timer1_Timer()
+void DistributionModel::clearRefusal()
 {
     setStatus(QString());
     bool changed = m_tipoMarked;
@@ -500,7 +500,7 @@ void DistributionModel::Timer1_Timer()
 
 void DistributionModel::reportError(const QString &text)
 {
-    m_cues.TocaAbaixo();
+    m_cues.playRefusal();
     setStatus(text);
     enable(m_timer1);
 }

@@ -35,7 +35,7 @@ public:
     const QStringList &List1() const { return m_list1; }
     int currentIndex() const { return m_currentIndex; }
     QString currentText() const;
-    // Selects item i of List1 and always loads it (List1_Click), also when i is already
+    // Selects item i of List1 and always loads it (loadSelectedPattern), also when i is already
     // selected; an index outside the list only clears the selection.
     void selectPattern(int i);
 
@@ -86,7 +86,7 @@ public:
     void abrearquivo(const QByteArray &bytes);
     void Forma_Menu();
     void Confirma_Tamanho_menu();
-    void Critica();
+    void checkTable();
     void FazGraficoFrequenciasDistribuicao();
     void Salva_padrao();
     void Label3_Click(int index);
@@ -97,9 +97,9 @@ public:
     void Tipo_Click();
     // The four buttons: check, clear, check and save, hand over to the main window.
     void botao_Click(int index);
-    void Timer1_Timer();
+    void clearRefusal();
 
-    // A refusal: TocaAbaixo and the message in panel 1 until Timer1 clears it.
+    // A refusal: playRefusal and the message in panel 1 until Timer1 clears it.
     void reportError(const QString &text);
 
     // What "Usar esta distribuição como padrão" asks of the main window: whether a count
@@ -125,7 +125,7 @@ signals:
     void hideRequested();
 
 private:
-    void List1_Click();
+    void loadSelectedPattern();
     void setPercentual(int i, const QString &text);
     void setStatus(const QString &text);
     void markTipo(bool red);

@@ -105,7 +105,7 @@ void TestCounter::countsByModeAtAnInstant()
     twoSeconds(counter);
 
     QVERIFY(counter.lastRecount());
-    QCOMPARE(counter.lastRecount()->hojeShown, shown);
+    QCOMPARE(counter.lastRecount()->countText, shown);
     QVERIFY(counter.count());
     QLocale plain;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -157,7 +157,7 @@ void TestCounter::recountFollowsTheClock()
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     QVERIFY(counter.lastRecount());
-    QTEST(counter.lastRecount()->hojeShown, "hoje");
+    QTEST(counter.lastRecount()->countText, "hoje");
     QTEST(counter.lastRecount()->statusText, "panel");
     QCOMPARE(counter.lastRecount()->PercentualDinamico, QStringLiteral("Indef"));
     CounterState shown;
@@ -193,13 +193,13 @@ void TestCounter::typedFigureAfterAnEntryCountsWithoutItsPattern()
     QVERIFY(!counter.choice().isEntry());
     counter.start();
     twoSeconds(counter);
-    QCOMPARE(counter.lastRecount()->hojeShown, QStringLiteral("1,2500"));
+    QCOMPARE(counter.lastRecount()->countText, QStringLiteral("1,2500"));
 
     counter.setMode(AccumulationMode::Mes);
     QVERIFY(!counter.patternInUse());
     counter.start();
     twoSeconds(counter);
-    QCOMPARE(counter.lastRecount()->hojeShown, QStringLiteral("19,2500")); // 9 past days of 2
+    QCOMPARE(counter.lastRecount()->countText, QStringLiteral("19,2500")); // 9 past days of 2
 }
 
 // The run state under each command: start needs a figure; pause acts only on a running
@@ -361,19 +361,19 @@ void TestCounter::entryPatternWeightsTheCountAndSurvivesToggling()
     QVERIFY(counter.patternInUse());
     counter.start();
     twoSeconds(counter);
-    QCOMPARE(counter.lastRecount()->hojeShown, QStringLiteral("7,2000"));
+    QCOMPARE(counter.lastRecount()->countText, QStringLiteral("7,2000"));
     QVERIFY(qAbs(counter.hourlyFigureNow() - 1.2) < 1e-9); // 30 % of 24 over 6 hours
     QCOMPARE(counter.hourShareNow(), std::optional<double>(30.0));
 
     counter.setPatternInUse(false);
     twoSeconds(counter);
-    QCOMPARE(counter.lastRecount()->hojeShown, QStringLiteral("12,0000"));
+    QCOMPARE(counter.lastRecount()->countText, QStringLiteral("12,0000"));
     QVERIFY(!counter.hourShareNow());
 
     // Switched on again it is the chosen entry's pattern, whatever else was browsed.
     counter.setPatternInUse(true);
     twoSeconds(counter);
-    QCOMPARE(counter.lastRecount()->hojeShown, QStringLiteral("7,2000"));
+    QCOMPARE(counter.lastRecount()->countText, QStringLiteral("7,2000"));
     QCOMPARE(counter.pattern()->name, QStringLiteral("Roubos em geral na cidade de São Paulo"));
 
     // A new mode resets the count and counts with the entry's pattern again.
@@ -396,7 +396,7 @@ void TestCounter::handedOverPatternIsKeptUntilTheModeChanges()
     counter.usePattern(risingPattern());
     QCOMPARE(counter.runState(), Counter::RunState::Running); // not reset
     twoSeconds(counter);
-    QCOMPARE(counter.lastRecount()->hojeShown, QStringLiteral("7,2000"));
+    QCOMPARE(counter.lastRecount()->countText, QStringLiteral("7,2000"));
 
     // A typed figure has no pattern of its own to come back with a new mode.
     counter.setMode(AccumulationMode::Mes);
@@ -512,7 +512,7 @@ void TestCounter::resumedCountIsThePresentTimes()
         counter.tick();
     QVERIFY(!counter.lastRecount());
     counter.tick();
-    QCOMPARE(counter.lastRecount()->hojeShown, QStringLiteral("15,6150"));
+    QCOMPARE(counter.lastRecount()->countText, QStringLiteral("15,6150"));
 
     counter.pause();
     QCOMPARE(counter.runState(), Counter::RunState::Paused);
@@ -520,7 +520,7 @@ void TestCounter::resumedCountIsThePresentTimes()
     QVERIFY(counter.start());
     twoSeconds(counter);
     // 31,23 a day, three quarters of it by 18:00.
-    QCOMPARE(counter.lastRecount()->hojeShown, QStringLiteral("23,4225"));
+    QCOMPARE(counter.lastRecount()->countText, QStringLiteral("23,4225"));
 }
 
 QTEST_GUILESS_MAIN(TestCounter)

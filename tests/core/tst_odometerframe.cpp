@@ -25,8 +25,8 @@ CounterState counted(const QString &masked)
 
 // What a tick gives the wheels from `from` to `to`, one character each: a digit, '_' for the
 // blank face, '~' for a spin frame, '.' for no change.
-QString faces(const OdometerFrame::Step &step, int from = Wheel::Picture29,
-              int to = Wheel::Picture0)
+QString faces(const OdometerFrame::Step &step, int from = Wheel::TenThousands,
+              int to = Wheel::FourthDecimal)
 {
     QString text;
     for (int w = from; w <= to; ++w) {
@@ -51,7 +51,7 @@ QString faces(const OdometerFrame::Step &step, int from = Wheel::Picture29,
 
 QString integerFaces(const OdometerFrame::Step &step)
 {
-    return faces(step, Wheel::Picture29, Wheel::Picture20);
+    return faces(step, Wheel::TenThousands, Wheel::Units);
 }
 
 } // namespace
@@ -104,7 +104,7 @@ void TestOdometerFrame::faceOfDigit()
 void TestOdometerFrame::rollCycle_data()
 {
     QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("fastWheels"); // Picture1 then Picture0, frames 1..9, -1, 0
+    QTest::addColumn<QString>("fastWheels"); // ThirdDecimal then FourthDecimal, frames 1..9, -1, 0
     QTest::newRow("fourth decimal not 0: Picture0 held at rest") << "00105.0372"
                                                                  << "7.7.7.7.~6~7~8~9......";
     QTest::newRow("fourth decimal 0: Picture0 rests on 0") << "00105.0370"
@@ -124,9 +124,9 @@ void TestOdometerFrame::rollCycle()
             const OdometerFrame::Step step = frame.tick(s, 2);
             QCOMPARE(step.frame, frames[i]);
             QCOMPARE(frame.QuadroRolagem(), frames[i]);
-            seen += faces(step, Wheel::Picture1, Wheel::Picture0);
+            seen += faces(step, Wheel::ThirdDecimal, Wheel::FourthDecimal);
             if (frames[i] >= 5 && frames[i] <= 8) {
-                QCOMPARE(step.faces[Wheel::Picture1], (Face{Face::Spin, frames[i]}));
+                QCOMPARE(step.faces[Wheel::ThirdDecimal], (Face{Face::Spin, frames[i]}));
                 QCOMPARE(step.rolling, OdometerFrame::Rolling::Start);
             } else if (frames[i] >= 1 && frames[i] <= 4) {
                 QCOMPARE(step.rolling, OdometerFrame::Rolling::Stop);
@@ -134,7 +134,7 @@ void TestOdometerFrame::rollCycle()
                 QCOMPARE(step.rolling, OdometerFrame::Rolling::Keep);
             }
             // The slower decimal wheels show their digits on every tick.
-            QCOMPARE(faces(step, Wheel::Picture3, Wheel::Picture2), count.mid(6, 2));
+            QCOMPARE(faces(step, Wheel::FirstDecimal, Wheel::SecondDecimal), count.mid(6, 2));
         }
         QCOMPARE(seen, fastWheels);
     }
@@ -145,7 +145,7 @@ void TestOdometerFrame::rollCycle()
 void TestOdometerFrame::reducedMotionNeverSpins_data()
 {
     QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("fastWheels"); // Picture1 then Picture0, frames 1..9, -1, 0
+    QTest::addColumn<QString>("fastWheels"); // ThirdDecimal then FourthDecimal, frames 1..9, -1, 0
     QTest::newRow("fourth decimal not 0") << "00105.0372"
                                           << "7272727272727272727272";
     QTest::newRow("fourth decimal 0") << "00105.0370"
@@ -166,7 +166,7 @@ void TestOdometerFrame::reducedMotionNeverSpins()
     for (int i = 0; i < 11; ++i) {
         const OdometerFrame::Step step = frame.tick(s, 2);
         const OdometerFrame::Step reference = withMotion.tick(moving, 2);
-        seen += faces(step, Wheel::Picture1, Wheel::Picture0);
+        seen += faces(step, Wheel::ThirdDecimal, Wheel::FourthDecimal);
         for (const Face &face : step.faces)
             QVERIFY(face.kind != Face::Spin);
         QVERIFY(!step.wheelJolts);
@@ -176,8 +176,8 @@ void TestOdometerFrame::reducedMotionNeverSpins()
         QCOMPARE(step.newVictim, reference.newVictim);
         QCOMPARE(step.animation, reference.animation);
         QCOMPARE(step.rolling, reference.rolling);
-        QCOMPARE(faces(step, Wheel::Picture29, Wheel::Picture2),
-                 faces(reference, Wheel::Picture29, Wheel::Picture2));
+        QCOMPARE(faces(step, Wheel::TenThousands, Wheel::SecondDecimal),
+                 faces(reference, Wheel::TenThousands, Wheel::SecondDecimal));
     }
     QCOMPARE(seen, fastWheels);
 }
@@ -326,7 +326,7 @@ void TestOdometerFrame::tiltOffStopsAfterFastWheels()
     CounterState s = counted(QStringLiteral("00105.0372"));
     OdometerFrame frame;
     frame.tick(s, 2);
-    s.TiltDesligado = 1;
+    s.tiltOff = true;
     setCountDigits(s, QStringLiteral("00106.5554"));
     for (int i = 0; i < 11; ++i) {
         const OdometerFrame::Step step = frame.tick(s, 2, kComma);
@@ -335,7 +335,7 @@ void TestOdometerFrame::tiltOffStopsAfterFastWheels()
         QVERIFY(!step.newVictim);
         QCOMPARE(step.animation, OdometerFrame::Animation::None);
         // Integer wheels and the tenths and hundredths wheels keep their faces ...
-        QCOMPARE(faces(step, Wheel::Picture29, Wheel::Picture2), QStringLiteral("......."));
+        QCOMPARE(faces(step, Wheel::TenThousands, Wheel::SecondDecimal), QStringLiteral("......."));
         // ... the bar and the label go on.
         QCOMPARE(step.progress, 555);
         QCOMPARE(step.percent, QStringLiteral("55,54"));
@@ -345,7 +345,7 @@ void TestOdometerFrame::tiltOffStopsAfterFastWheels()
     QCOMPARE(s.ExibidoUnidade, qint16(5));
 
     // Back ON: the change held back is a new victim.
-    s.TiltDesligado = 0;
+    s.tiltOff = false;
     const OdometerFrame::Step step = frame.tick(s, 2);
     QVERIFY(!step.tiltStopped);
     QVERIFY(step.wheelJolts);

@@ -110,14 +110,14 @@ void TestRates::deriveRates()
     const RateFigures point = ::deriveRates(monthly, kPoint);
     QCOMPARE(point.daily, daily);
     QCOMPARE(point.ParametroDia, dia);
-    QCOMPARE(point.Parametrohora, hora);
-    QCOMPARE(point.Label8, ano);
+    QCOMPARE(point.hourlyText, hora);
+    QCOMPARE(point.yearlyText, ano);
 
     const RateFigures comma = ::deriveRates(monthly, kComma);
     QCOMPARE(comma.daily, daily);
     QCOMPARE(comma.ParametroDia, QString(dia).replace(u'.', u','));
-    QCOMPARE(comma.Parametrohora, QString(hora).replace(u'.', u','));
-    QCOMPARE(comma.Label8, QString(ano).replace(u'.', u','));
+    QCOMPARE(comma.hourlyText, QString(hora).replace(u'.', u','));
+    QCOMPARE(comma.yearlyText, QString(ano).replace(u'.', u','));
 }
 
 void TestRates::everyWholeMonthlyFigure_data()
@@ -146,8 +146,8 @@ void TestRates::everyWholeMonthlyFigure()
         const RateFigures got = ::deriveRates(double(m), locale);
         const QByteArray where = QByteArray::number(m);
         QVERIFY2(got.ParametroDia == fixedText(dayHundredths, 2, 2, point), where);
-        QVERIFY2(got.Parametrohora == fixedText(hourThousandths, 3, 2, point), where);
-        QVERIFY2(got.Label8 == fixedText(yearTenths, 1, 1, point), where);
+        QVERIFY2(got.hourlyText == fixedText(hourThousandths, 3, 2, point), where);
+        QVERIFY2(got.yearlyText == fixedText(yearTenths, 1, 1, point), where);
         QVERIFY2(got.daily == double(dayHundredths) / 100.0, where);
     }
 }
@@ -157,8 +157,8 @@ void TestRates::defaultLocale()
     QLocale::setDefault(kComma);
     const RateFigures figures = ::deriveRates(937.0);
     QCOMPARE(figures.ParametroDia, QStringLiteral("31,23"));
-    QCOMPARE(figures.Parametrohora, QStringLiteral("1,301"));
-    QCOMPARE(figures.Label8, QStringLiteral("11400,2"));
+    QCOMPARE(figures.hourlyText, QStringLiteral("1,301"));
+    QCOMPARE(figures.yearlyText, QStringLiteral("11400,2"));
 }
 
 QTEST_GUILESS_MAIN(TestRates)

@@ -146,9 +146,9 @@ void TestRecount::dayCountWithoutDistribution()
     QVERIFY2(near(out.today, today), describe(out.today, today));
     QCOMPARE(out.count, out.today);
     QVERIFY(!out.overCapacity);
-    QCOMPARE(out.hojeMasked, masked);
-    QCOMPARE(out.hojeMasked.size(), 10);
-    QCOMPARE(out.hojeShown, shown);
+    QCOMPARE(out.wheelsText, masked);
+    QCOMPARE(out.wheelsText.size(), 10);
+    QCOMPARE(out.countText, shown);
     QCOMPARE(out.digits, digits);
     QCOMPARE(out.statusText, panel);
     QVERIFY(out.clearChart);
@@ -201,7 +201,7 @@ void TestRecount::accumulationModes()
     // as the decimal it stands for.
     const qint64 tenThousandths = std::llround(expected * 10000.0);
     QString digits = QString::number(tenThousandths).rightJustified(9, u'0');
-    QCOMPARE(out.hojeMasked, digits.left(5) + u'.' + digits.mid(5));
+    QCOMPARE(out.wheelsText, digits.left(5) + u'.' + digits.mid(5));
     for (int i = 0; i < 9; ++i)
         QCOMPARE(out.digits[i], float(digits[i].digitValue()));
 }
@@ -243,12 +243,12 @@ void TestRecount::capacity()
 
     const RecountResult out = ::recount(input(rate, now, mode), kPoint);
     QCOMPARE(out.overCapacity, over);
-    QCOMPARE(out.hojeMasked, masked);
+    QCOMPARE(out.wheelsText, masked);
     if (over) {
         // Nothing for the count field and the wheels; the hourly figures still come.
-        QVERIFY(out.hojeShown.isEmpty());
+        QVERIFY(out.countText.isEmpty());
         QCOMPARE(out.digits, Digits{});
-        QVERIFY(!out.Parametrohora.isEmpty());
+        QVERIFY(!out.hourlyText.isEmpty());
         QVERIFY(out.statusText.startsWith(kPanelPrefix));
     }
     QVERIFY(kCapacityMessage.contains(QStringLiteral("99.999,9999")));
@@ -474,7 +474,7 @@ void TestRecount::hourlyFigures()
     in.useDistribution = useDistribution;
     in.hourly = hourly;
     const RecountResult out = ::recount(in, locale);
-    QCOMPARE(out.Parametrohora, hora);
+    QCOMPARE(out.hourlyText, hora);
     QCOMPARE(out.PercentualDinamico, percentual);
     QCOMPARE(out.clearChart, !useDistribution);
 }
@@ -485,7 +485,7 @@ void TestRecount::negativeRateKeepsLayout()
     // ten characters still hold.
     const RecountResult out = ::recount(input(-5.0, at(2026, 3, 10, 12, 0, 0)), kComma);
     QVERIFY(!out.overCapacity);
-    QCOMPARE(out.hojeMasked.size(), 10);
+    QCOMPARE(out.wheelsText.size(), 10);
     for (float digit : out.digits)
         QVERIFY(digit >= 0 && digit <= 9);
 }

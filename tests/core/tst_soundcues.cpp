@@ -37,14 +37,14 @@ void TestSoundCues::cues_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("switchable");
 
-    QTest::newRow("1 TocaClicar") << &SoundCues::TocaClicar << "Clicar.wav" << false;
-    QTest::newRow("2 TocaZapt") << &SoundCues::TocaZapt << "zapt.wav" << false;
-    QTest::newRow("3 TocaRot2") << &SoundCues::TocaRot2 << "rot2.wav" << true;
-    QTest::newRow("4 TocaStop") << &SoundCues::TocaStop << "stop.wav" << true;
-    QTest::newRow("5 TocaAbaixo") << &SoundCues::TocaAbaixo << "abaixo.wav" << false;
-    QTest::newRow("6 TocaHappy") << &SoundCues::TocaHappy << "happy.wav" << false;
-    QTest::newRow("7 TocaAbretrena") << &SoundCues::TocaAbretrena << "abretrena.wav" << false;
-    QTest::newRow("8 TocaGaveta") << &SoundCues::TocaGaveta << "gaveta.wav" << true;
+    QTest::newRow("click") << &SoundCues::playClick << "Clicar.wav" << false;
+    QTest::newRow("zap") << &SoundCues::playZap << "zapt.wav" << false;
+    QTest::newRow("roll") << &SoundCues::playRoll << "rot2.wav" << true;
+    QTest::newRow("stop") << &SoundCues::playStop << "stop.wav" << true;
+    QTest::newRow("refusal") << &SoundCues::playRefusal << "abaixo.wav" << false;
+    QTest::newRow("found") << &SoundCues::playFound << "happy.wav" << false;
+    QTest::newRow("opening") << &SoundCues::playOpening << "abretrena.wav" << false;
+    QTest::newRow("drawer") << &SoundCues::playDrawer << "gaveta.wav" << true;
 }
 
 void TestSoundCues::cues()
@@ -54,34 +54,32 @@ void TestSoundCues::cues()
     QFETCH(bool, switchable);
     const QString path = kDirectory + u'/' + file;
 
-    // SomDesligado 1: the switchable cues stay silent, the others play.
+    // Muted: the switchable cues stay silent, the others play.
     PathRecorder output;
     SoundCues cues(output, kDirectory);
-    cues.SomDesligado = 1;
+    cues.setSwitchableMuted(true);
     (cues.*procedure)();
     QCOMPARE(output.paths, switchable ? QStringList() : QStringList{path});
     QCOMPARE(cues.ArquivoSom, switchable ? QString() : path);
 
-    // Any other value lets every cue play.
-    for (qint16 flag : {qint16(0), qint16(2), qint16(-1)}) {
-        output.paths.clear();
-        cues.ArquivoSom.clear();
-        cues.SomDesligado = flag;
-        (cues.*procedure)();
-        QCOMPARE(output.paths, QStringList{path});
-        QCOMPARE(cues.ArquivoSom, path);
-    }
+    // Not muted: every cue plays.
+    output.paths.clear();
+    cues.ArquivoSom.clear();
+    cues.setSwitchableMuted(false);
+    (cues.*procedure)();
+    QCOMPARE(output.paths, QStringList{path});
+    QCOMPARE(cues.ArquivoSom, path);
 }
 
 void TestSoundCues::silentCueKeepsLastFile()
 {
     PathRecorder output;
     SoundCues cues(output, kDirectory);
-    cues.SomDesligado = 1;
-    cues.TocaAbaixo();
-    cues.TocaRot2();
-    cues.TocaGaveta();
-    cues.TocaStop();
+    cues.setSwitchableMuted(true);
+    cues.playRefusal();
+    cues.playRoll();
+    cues.playDrawer();
+    cues.playStop();
     QCOMPARE(output.paths, QStringList{kDirectory + QStringLiteral("/abaixo.wav")});
     QCOMPARE(cues.ArquivoSom, kDirectory + QStringLiteral("/abaixo.wav"));
 }
@@ -90,9 +88,9 @@ void TestSoundCues::startsWithSoundOff()
 {
     PathRecorder output;
     SoundCues cues(output, kDirectory);
-    QCOMPARE(cues.SomDesligado, qint16(1));
+    QVERIFY(cues.switchableMuted());
     QVERIFY(cues.ArquivoSom.isEmpty());
-    cues.TocaGaveta();
+    cues.playDrawer();
     QVERIFY(output.paths.isEmpty());
 }
 

@@ -54,8 +54,8 @@ void TestDataCatalog::readsEachFileOnce()
     QTemporaryDir dir;
     writeFolder(QDir(dir.path()));
     DataCatalog catalog = DataCatalog::read(dir.path());
-    QCOMPARE(catalog.parametros.names,
-             QStringList({QStringLiteral("Roubos em Salvador"), QStringLiteral("Furtos em Salvador")}));
+    QCOMPARE(catalog.parametros.names, QStringList({QStringLiteral("Roubos em Salvador"),
+                                                    QStringLiteral("Furtos em Salvador")}));
     QCOMPARE(catalog.homicidios.names, QStringList{QStringLiteral("Bahia")});
     QCOMPARE(catalog.patterns.size(), 1);
     // A missing sources file reads as empty, and is read once too.
@@ -74,7 +74,8 @@ void TestDataCatalog::refreshReadsOnlyWhatChanged_data()
     QTest::addColumn<int>("crimes");       // entries of the crime list afterwards
 
     QTest::newRow("crimes, one more line")
-        << "QuorvelParametros.txt" << kCrimes + "\"Estupros\",\"12\"\r\n" << int(File::Crimes) << 3;
+        << "QuorvelParametros.txt" << kCrimes + "\"Estupros\",\"12\"\r\n"
+        << int(File::Crimes) << 3;
     QTest::newRow("crimes, same size, new time")
         << "QuorvelParametros.txt" << QByteArray() << int(File::Crimes) << 2;
     QTest::newRow("states replaced")

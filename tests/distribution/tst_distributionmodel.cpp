@@ -515,7 +515,7 @@ void tst_DistributionModel::layoutKeepsHiddenTextsUntilConfirmed()
     for (int i = 1; i <= 12; ++i)
         twelve << QString::number(i);
     editor.type("R", 5, twelve);
-    model.Critica();
+    model.checkTable();
     model.Label3_Click(3);
     QCOMPARE(model.SL1(), 3);
     QCOMPARE(model.Label7(7), QStringLiteral("23:59"));
@@ -586,14 +586,14 @@ void tst_DistributionModel::timer1ClearsMessageAndMarks()
     QVERIFY(editor.model->Timer1().isActive()); // on from the load
     QCOMPARE(editor.model->Timer1().interval(), 3000);
     editor.type("R", 1, {"1", "x"});
-    editor.model->Critica();
+    editor.model->checkTable();
     QVERIFY(editor.model->quantidadeMarked(1));
     editor.model->setTipo("");
-    editor.model->Critica();
+    editor.model->checkTable();
     QVERIFY(editor.model->tipoMarked());
     QVERIFY(!editor.model->statusText().isEmpty());
 
-    editor.model->Timer1_Timer();
+    editor.model->clearRefusal();
     QCOMPARE(editor.model->statusText(), QString());
     QVERIFY(!editor.model->tipoMarked());
     QVERIFY(!editor.model->quantidadeMarked(1));
@@ -604,14 +604,14 @@ void tst_DistributionModel::clickClearsMark()
 {
     Editor editor;
     editor.type("R", 1, {"", "x"});
-    editor.model->Critica();
+    editor.model->checkTable();
     QVERIFY(editor.model->quantidadeMarked(0));
     editor.model->Quantidade_Click(1);
     QVERIFY(editor.model->quantidadeMarked(0));
     editor.model->Quantidade_Click(0);
     QVERIFY(!editor.model->quantidadeMarked(0));
     editor.model->setTipo("");
-    editor.model->Critica();
+    editor.model->checkTable();
     editor.model->Tipo_Click();
     QVERIFY(!editor.model->tipoMarked());
 }
@@ -663,7 +663,7 @@ void tst_DistributionModel::handOver()
     QFETCH(QString, status);
     Editor editor("\"A\",\"1\"\r\n");
     editor.model->selectPattern(0);
-    editor.model->Timer1_Timer();
+    editor.model->clearRefusal();
     int activations = 0;
     if (hooks) {
         editor.model->setActivation([&] { return counting; }, [&] { return monthly; },
@@ -709,7 +709,7 @@ void tst_DistributionModel::handOverRunsTheCheck()
     QFETCH(QStringList, percentages);
     Editor editor("\"A\",\"1\",\"1\"\r\n");
     editor.model->selectPattern(0);
-    editor.model->Timer1_Timer();
+    editor.model->clearRefusal();
     QStringList handedOver;
     editor.model->setActivation([] { return false; }, [] { return true; },
                                 [&] { handedOver = editor.percentages(2); });

@@ -145,7 +145,7 @@ void TestComparison::figureEqualsMainWindow()
     QCOMPARE(view.counter(0).patternInUse(), f.window.counter().patternInUse());
     QCOMPARE(view.counter(0).paceNow(), f.window.counter().paceNow());
     // The same digits as the main window's count, with separators of thousands.
-    QCOMPARE(view.panel(0)->countText().remove(u'.'), f.window.counter().lastRecount()->hojeShown);
+    QCOMPARE(view.panel(0)->countText().remove(u'.'), f.window.counter().lastRecount()->countText);
 }
 
 // Counts worked out by hand: 30 days a month, the daily rate truncated to hundredths, the

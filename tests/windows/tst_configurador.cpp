@@ -433,11 +433,11 @@ void tst_Configurador::refusedSaveShowsMessageWindow()
     Window w(initial);
     QVERIFY(w.show());
     QTest::mouseClick(w.find<PictureButton>("botao(2)"), Qt::LeftButton);
-    QVERIFY(mensagemWindow().isVisible());
-    QCOMPARE(mensagemWindow().qn()->text(),
+    QVERIFY(messageWindow().isVisible());
+    QCOMPARE(messageWindow().qn()->text(),
              QStringLiteral("Existem erros na tabela editada. Gravação Cancelada"));
     QCOMPARE(readBytes(w.path()), initial);
-    mensagemWindow().hide();
+    messageWindow().hide();
 }
 
 void tst_Configurador::redMarksAndClicks()

@@ -39,7 +39,7 @@ private slots:
         Fixture f;
         QVERIFY(!f.tickTimer()->isActive());
         QCOMPARE(f.frameTimer()->interval(), 25);
-        QCOMPARE(f.cues.SomDesligado, qint16(1));
+        QVERIFY(f.cues.switchableMuted());
         QCOMPARE(f.window.windowTitle(), QStringLiteral("Quorvel Counter"));
         QVERIFY(f.child<QLineEdit>("ParametroMes")->text().isEmpty());
         QVERIFY(f.child<QRadioButton>("Option1", 0)->isChecked());

@@ -137,7 +137,7 @@ private slots:
     void foundPatternIsActivated()
     {
         Fixture f;
-        f.cues.SomDesligado = 0;
+        f.cues.setSwitchableMuted(false);
         f.window.openLists();
         f.recorder.clear();
         f.chooseCrime(1); // Roubos: 10, 20, 40, 30 in four intervals
@@ -145,7 +145,7 @@ private slots:
                  QStringLiteral("Atenção: O Sistema Localizou uma distribuição com o titulo "
                                 "desta amostragem"));
         // The choice paused the count, and a pause switches the sound off: cue 4 is silent.
-        QCOMPARE(f.cues.SomDesligado, qint16(1));
+        QVERIFY(f.cues.switchableMuted());
         QVERIFY(!f.recorder.contains(Cue::Stop));
         QVERIFY(f.child<QRadioButton>("opcaoDistribuicao", 0)->isEnabled());
         QVERIFY(f.child<QRadioButton>("opcaoDistribuicao", 0)->isChecked());

@@ -30,12 +30,12 @@ private slots:
 private:
     QTimer *timer1() const { return m_window->findChild<QTimer *>(QStringLiteral("Timer1")); }
 
-    mensagem *m_window = nullptr;
+    MessageWindow *m_window = nullptr;
 };
 
 void TestMensagem::init()
 {
-    m_window = new mensagem;
+    m_window = new MessageWindow;
 }
 
 void TestMensagem::cleanup()
@@ -133,8 +133,8 @@ void TestMensagem::opensAgainAfterClosing()
 
 void TestMensagem::oneWindowForTheRun()
 {
-    mensagem &window = mensagemWindow();
-    QCOMPARE(&mensagemWindow(), &window);
+    MessageWindow &window = messageWindow();
+    QCOMPARE(&messageWindow(), &window);
     window.showMessage(kRefused);
     QVERIFY(window.isVisible());
     window.hide();

@@ -333,7 +333,7 @@ void TestOdometer::tiltOff()
     f.ticks(1);
     f.timer("Relogcentena")->stop();
     f.child<QRadioButton>("Option6", 1)->click();
-    QCOMPARE(f.window.state().TiltDesligado, qint16(1));
+    QVERIFY(f.window.state().tiltOff);
 
     // The tick stops after the fast wheels: no victim, integer and slow wheels held.
     f.timer("RelogPolcar")->stop();
@@ -358,7 +358,7 @@ void TestOdometer::tiltOff()
 
     // Switching back ON lets the held change through.
     f.child<QRadioButton>("Option6", 0)->click();
-    QCOMPARE(f.window.state().TiltDesligado, qint16(0));
+    QVERIFY(!f.window.state().tiltOff);
     f.ticks(1);
     QCOMPARE(f.integerWheels(), QStringLiteral("__106"));
     QVERIFY(f.timer("RelogPolcar")->isActive());
@@ -443,7 +443,7 @@ void TestOdometer::rollingSound()
     QFETCH(QString, played);
     Fixture f;
     f.child<QRadioButton>("Option5", sound)->click();
-    f.cues.SomDesligado = off;
+    f.cues.setSwitchableMuted(off != 0);
     f.recorder.clear();
     Fixture::fire(f.timer("Timer2"));
     Fixture::fire(f.timer("Timer2"));

@@ -107,8 +107,8 @@ void TestRunControl::startsOff()
     QVERIFY(!f.child<PictureBox>("Picture22")->isHidden());
     QVERIFY(f.child<QRadioButton>("Option3")->isChecked());
     QVERIFY(f.child<QRadioButton>("Option6", 0)->isChecked());
-    QCOMPARE(f.cues.SomDesligado, qint16(1));
-    QCOMPARE(f.window.state().TiltDesligado, qint16(0));
+    QVERIFY(f.cues.switchableMuted());
+    QVERIFY(!f.window.state().tiltOff);
 }
 
 void TestRunControl::transitions_data()
@@ -204,7 +204,7 @@ void TestRunControl::pauseEffects()
     for (int i = 0; i < 6; ++i) // frame 6: the fast wheels mid-spin
         Fixture::fire(f.frameTimer());
     f.child<QRadioButton>("Option2")->click(); // sound ON while counting
-    QCOMPARE(f.cues.SomDesligado, qint16(0));
+    QVERIFY(!f.cues.switchableMuted());
     for (QTimer *t : {f.timer("RelogPolcar"), f.timer("relogAnjo"), f.timer("RelogAuto")})
         t->start();
     Fixture::fire(f.timer("RelogAuto"));
@@ -226,7 +226,7 @@ void TestRunControl::pauseEffects()
             decimals.cell(cell, wheel->size(), wheel->picture().devicePixelRatio());
         QCOMPARE(wheel->picture().toImage(), face.toImage());
     }
-    QCOMPARE(f.cues.SomDesligado, qint16(1));
+    QVERIFY(f.cues.switchableMuted());
     QVERIFY(f.child<QRadioButton>("Option3")->isChecked());
     QCOMPARE(f.recorder.played.first(), kClick);
     f.checkFaces(RunState::Waiting);
@@ -291,7 +291,7 @@ void TestRunControl::soundSwitch()
         (click == QLatin1String("ON") ? f.child<QRadioButton>("Option2")
                                       : f.child<QRadioButton>("Option3"))
             ->click();
-    QCOMPARE(f.cues.SomDesligado, somDesligado);
+    QCOMPARE(f.cues.switchableMuted(), somDesligado != 0);
     QCOMPARE(f.child<QRadioButton>("Option2")->isChecked(), selected == QLatin1String("ON"));
     QCOMPARE(f.child<QRadioButton>("Option3")->isChecked(), selected == QLatin1String("OFF"));
     QCOMPARE(f.window.runState(), state);
@@ -313,7 +313,7 @@ void TestRunControl::pauseSilencesRollingSound()
     f.recorder.clear();
     Fixture::fire(f.timer("Timer2"));
     QVERIFY(f.recorder.played.isEmpty());
-    QCOMPARE(f.cues.SomDesligado, qint16(1));
+    QVERIFY(f.cues.switchableMuted());
 }
 
 void TestRunControl::tiltSwitch_data()
@@ -330,9 +330,9 @@ void TestRunControl::tiltSwitch()
     Fixture f;
     f.reach(state, QStringLiteral("3000"));
     f.child<QRadioButton>("Option6", 1)->click();
-    QCOMPARE(f.window.state().TiltDesligado, qint16(1));
+    QVERIFY(f.window.state().tiltOff);
     f.child<QRadioButton>("Option6", 0)->click();
-    QCOMPARE(f.window.state().TiltDesligado, qint16(0));
+    QVERIFY(!f.window.state().tiltOff);
     QCOMPARE(f.window.runState(), state);
     QVERIFY(f.recorder.played.isEmpty());
 }
@@ -441,7 +441,7 @@ void TestRunControl::soundDeviceMissing()
     window.findChild<QLineEdit *>(QStringLiteral("ParametroMes"))->setText(QStringLiteral("937"));
     window.findChild<PictureButton *>(QStringLiteral("Image2"))->click();
     on->click();
-    QCOMPARE(cues.SomDesligado, qint16(device ? 0 : 1));
+    QCOMPARE(cues.switchableMuted(), (device ? 0 : 1) != 0);
     QVERIFY(window.findChild<QRadioButton *>(QStringLiteral("Option3"))->isChecked() != device);
 }
 

@@ -31,7 +31,7 @@ private:
     }
     QTimer *timer1() const { return m_splash->findChild<QTimer *>(QStringLiteral("Timer1")); }
 
-    QPointer<frmSplash> m_splash;
+    QPointer<SplashScreen> m_splash;
     int m_mainShown = 0;
     bool m_splashOpenWhenMainShown = false;
 };
@@ -41,7 +41,7 @@ void TestSplash::init()
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     m_mainShown = 0;
     m_splashOpenWhenMainShown = false;
-    m_splash = new frmSplash([this] {
+    m_splash = new SplashScreen([this] {
         ++m_mainShown;
         m_splashOpenWhenMainShown = m_splash && m_splash->isVisible();
     });
@@ -120,10 +120,10 @@ void TestSplash::versionCaption()
 {
     QFETCH(QString, version);
     QFETCH(QString, caption);
-    QCOMPARE(frmSplash::versionCaption(version), caption);
+    QCOMPARE(SplashScreen::versionCaption(version), caption);
 
     QCoreApplication::setApplicationVersion(version);
-    frmSplash splash([] {});
+    SplashScreen splash([] {});
     QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), caption);
 }
 

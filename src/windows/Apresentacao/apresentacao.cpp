@@ -74,7 +74,7 @@ Apresentacao::Apresentacao(Counter &counter, Clock &clock, QWidget *parent)
     connect(&m_counter, &Counter::wheelStepped, this, [this](int step) {
         // The fastest wheel turns between frames, as on the main window.
         if (!m_reducedMotion && step != 0 && m_odometer->showsCount())
-            m_odometer->setFace(OdometerFrame::Picture0, {OdometerFrame::Face::Spin, step});
+            m_odometer->setFace(OdometerFrame::FourthDecimal, {OdometerFrame::Face::Spin, step});
     });
     connect(&m_counter, &Counter::runStateChanged, this, &Apresentacao::onRunStateChanged);
     connect(&m_counter, &Counter::capacityReached, this, &Apresentacao::onCapacityReached);
@@ -267,7 +267,7 @@ void Apresentacao::onRecounted()
     m_shown.ExibidoCentena = shown.ExibidoCentena;
     m_shown.ExibidoMilhar = shown.ExibidoMilhar;
     m_shown.ExibidoDezenaMilhar = shown.ExibidoDezenaMilhar;
-    m_shown.TiltDesligado = 0;
+    m_shown.tiltOff = false;
     if (m_counter.count())
         m_tally.addCount(*m_counter.count());
 
@@ -343,8 +343,8 @@ void Apresentacao::restFastWheels()
     // The two fastest wheels at rest on their digits, not on a spinning frame.
     if (m_odometer->showsCount()) {
         using Face = OdometerFrame::Face;
-        m_odometer->setFace(OdometerFrame::Picture1, Face::digit(int(m_shown.DigitoDecimal3)));
-        m_odometer->setFace(OdometerFrame::Picture0, Face::digit(int(m_shown.DigitoDecimal4)));
+        m_odometer->setFace(OdometerFrame::ThirdDecimal, Face::digit(int(m_shown.DigitoDecimal3)));
+        m_odometer->setFace(OdometerFrame::FourthDecimal, Face::digit(int(m_shown.DigitoDecimal4)));
     }
 }
 

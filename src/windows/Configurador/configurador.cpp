@@ -351,7 +351,7 @@ void Configurador::connectModel()
     connect(&m_model, &DistributionModel::marksChanged, this, &Configurador::mirrorMarks);
     connect(&m_model, &DistributionModel::chartChanged, this, &Configurador::mirrorChart);
     connect(&m_model, &DistributionModel::messageRequested, this,
-            [](const QString &text) { mensagemWindow().showMessage(text); });
+            [](const QString &text) { messageWindow().showMessage(text); });
     connect(&m_model, &DistributionModel::hideRequested, this, &QWidget::hide);
     m_panel1->setText(m_model.statusText());
 }

@@ -144,7 +144,7 @@ void DeadZone::setUpWindow()
     m_odometerView->showStartFaces();
     loadPictures();
     showRunState();
-    m_sound.SomDesligado = 1;
+    m_sound.setSwitchableMuted(true);
     m_spectrum->clear();
 
     m_wheels->showStart();

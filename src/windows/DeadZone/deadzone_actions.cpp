@@ -46,7 +46,7 @@ void DeadZone::buildActions()
     botao[1]->setToolTip(QStringLiteral("Sair"));
     connect(botao[2], &PictureButton::clicked, this, [this] {
         PainelList1->hide();
-        m_sound.TocaAbretrena();
+        m_sound.playOpening();
     });
 }
 
@@ -59,7 +59,7 @@ void DeadZone::toggleListPanel()
     } else {
         PainelList1->hide();
     }
-    m_sound.TocaAbretrena();
+    m_sound.playOpening();
 }
 
 // ---- The end of the program ---------------------------------------------------------------
@@ -73,7 +73,7 @@ void DeadZone::exitProgram()
 {
     if (!mayQuit())
         return;
-    m_sound.TocaZapt();
+    m_sound.playZap();
     quit();
 }
 

@@ -39,7 +39,7 @@ void DeadZone::monthlyFigureTyped(std::optional<double> monthly)
 
 void DeadZone::refuseMonthlyKey()
 {
-    m_sound.TocaAbaixo();
+    m_sound.playRefusal();
     StatusBar1Panel[0]->setText(QStringLiteral("Erro: Apenas dados numéricos neste campo"));
 }
 
@@ -53,7 +53,7 @@ void DeadZone::modeChosen(int index)
 void DeadZone::startCount()
 {
     if (!m_counter->hasFigure()) {
-        m_sound.TocaAbaixo();
+        m_sound.playRefusal();
         if (ParametroMes->text().isEmpty())
             openLists(); // nothing to count: the lists offer something
         else
@@ -65,7 +65,7 @@ void DeadZone::startCount()
         Image2->setFocus();
     m_counter->start();
     Picture22->hide();
-    m_sound.TocaClicar();
+    m_sound.playClick();
     showRunState();
     PainelList1->hide();
 }
@@ -82,7 +82,7 @@ void DeadZone::pauseCount()
         startCount();
         break;
     case Counter::RunState::Stopped:
-        m_sound.TocaAbaixo();
+        m_sound.playRefusal();
         break;
     }
 }
@@ -93,7 +93,7 @@ void DeadZone::quietPause()
     m_counter->pause();
     m_wheels->rest();
     m_soundSwitch->silence();
-    m_sound.TocaClicar();
+    m_sound.playClick();
 }
 
 void DeadZone::resetCount()

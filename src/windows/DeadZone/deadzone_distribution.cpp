@@ -47,7 +47,7 @@ void DeadZone::showPattern()
 void DeadZone::showPatternActivated()
 {
     showNotice(kFoundNotice);
-    m_sound.TocaStop();
+    m_sound.playStop();
     m_led->showFound();
     {
         const QSignalBlocker blocker(opcaoDistribuicaoGroup);

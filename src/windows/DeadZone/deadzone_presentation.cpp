@@ -67,7 +67,7 @@ void DeadZone::startOrPause()
     else if (m_counter->hasFigure())
         startCount();
     else
-        m_sound.TocaAbaixo(); // nothing to count: the refusal, without opening the lists
+        m_sound.playRefusal(); // nothing to count: the refusal, without opening the lists
 }
 
 // ---- The command-line start -------------------------------------------------------------

@@ -55,7 +55,7 @@ void SideWindows::showEditor()
 
 void SideWindows::showAbout()
 {
-    m_sound.TocaZapt();
+    m_sound.playZap();
     if (!m_about)
         m_about = new AboutSom(m_desktop, m_window);
     m_about->show();

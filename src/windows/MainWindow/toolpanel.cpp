@@ -24,7 +24,7 @@ void ToolPanel::toggle()
         hide();
         return;
     }
-    m_sound.TocaAbretrena();
+    m_sound.playOpening();
     m_panel->show();
     m_panel->raise();
 }
@@ -32,5 +32,5 @@ void ToolPanel::toggle()
 void ToolPanel::hide()
 {
     m_panel->hide();
-    m_sound.TocaAbretrena();
+    m_sound.playOpening();
 }

@@ -20,7 +20,7 @@ constexpr QSize kWindowTwips(10500, 4500);
 
 } // namespace
 
-frmSplash::frmSplash(std::function<void()> showMain, QWidget *parent)
+SplashScreen::SplashScreen(std::function<void()> showMain, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_showMain(std::move(showMain)),
       m_picture1(new QWidget(this)), m_timer1(new QTimer(this))
 {
@@ -82,13 +82,13 @@ frmSplash::frmSplash(std::function<void()> showMain, QWidget *parent)
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(5000);
     m_timer1->setSingleShot(true);
-    connect(m_timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    connect(m_timer1, &QTimer::timeout, this, &SplashScreen::openMainWhenTimeIsUp);
 
     Form_Load();
     m_timer1->start();
 }
 
-QString frmSplash::versionCaption(const QString &version)
+QString SplashScreen::versionCaption(const QString &version)
 {
     const QVersionNumber number = QVersionNumber::fromString(version);
     return QStringLiteral("Versão %1.%2.%3")
@@ -97,7 +97,7 @@ QString frmSplash::versionCaption(const QString &version)
         .arg(number.microVersion());
 }
 
-void frmSplash::Form_Load()
+void SplashScreen::Form_Load()
 {
     m_lblVersion->setText(versionCaption(QCoreApplication::applicationVersion()));
 
@@ -113,7 +113,7 @@ void frmSplash::Form_Load()
     }
 }
 
-QLabel *frmSplash::addLabel(const char *name, const QString &text, QRect twips)
+QLabel *SplashScreen::addLabel(const char *name, const QString &text, QRect twips)
 {
     auto *label = new QLabel(text, m_picture1);
     label->setObjectName(QString::fromLatin1(name));
@@ -121,14 +121,14 @@ QLabel *frmSplash::addLabel(const char *name, const QString &text, QRect twips)
     return label;
 }
 
-QLabel *frmSplash::addImage(const char *name, QRect twips)
+QLabel *SplashScreen::addImage(const char *name, QRect twips)
 {
     QLabel *image = addLabel(name, QString(), twips);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return image;
 }
 
-void frmSplash::openMain()
+void SplashScreen::openMain()
 {
     m_timer1->stop();
     const std::function<void()> showMain = std::exchange(m_showMain, nullptr);
@@ -137,22 +137,22 @@ void frmSplash::openMain()
     close();
 }
 
-void frmSplash::Timer1_Timer()
+void SplashScreen::openMainWhenTimeIsUp()
 {
     openMain();
 }
 
-void frmSplash::Image1_Click()
+void SplashScreen::Image1_Click()
 {
     openMain();
 }
 
-void frmSplash::Image2_Click()
+void SplashScreen::Image2_Click()
 {
     openMain();
 }
 
-bool frmSplash::eventFilter(QObject *watched, QEvent *event)
+bool SplashScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
@@ -168,7 +168,7 @@ bool frmSplash::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmSplash::keyPressEvent(QKeyEvent *event)
+void SplashScreen::keyPressEvent(QKeyEvent *event)
 {
     // A modifier held alone (Alt while switching windows, say) is not a key press of its own.
     switch (event->key()) {
@@ -187,7 +187,7 @@ void frmSplash::keyPressEvent(QKeyEvent *event)
     close();
 }
 
-void frmSplash::closeEvent(QCloseEvent *event)
+void SplashScreen::closeEvent(QCloseEvent *event)
 {
     m_timer1->stop();
     QWidget::closeEvent(event);

@@ -12,12 +12,12 @@ class QTimer;
 // The start-up window: product name and version for five seconds, then the main window.
 // A click on either reel picture opens the main window at once; a key closes the splash
 // alone. Create it with new: it deletes itself when it closes.
-class frmSplash : public QWidget
+class SplashScreen : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit frmSplash(std::function<void()> showMain, QWidget *parent = nullptr);
+    explicit SplashScreen(std::function<void()> showMain, QWidget *parent = nullptr);
 
     // "Versão major.minor.revision" of a version text; missing parts count as 0.
     static QString versionCaption(const QString &version);
@@ -29,7 +29,7 @@ protected:
 
 private:
     void Form_Load();
-    void Timer1_Timer();
+    void openMainWhenTimeIsUp();
     void Image1_Click();
     void Image2_Click();
     void openMain();

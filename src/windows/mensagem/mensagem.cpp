@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-mensagem::mensagem(QWidget *parent)
+MessageWindow::MessageWindow(QWidget *parent)
     : QDialog(parent), m_qn(new QLabel(this)),
       m_command1(new QPushButton(QStringLiteral("OK"), this)), m_timer1(new QTimer(this))
 {
@@ -65,11 +65,11 @@ mensagem::mensagem(QWidget *parent)
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(8500);
     m_timer1->setSingleShot(true);
-    connect(m_timer1, &QTimer::timeout, this, &mensagem::Timer1_Timer);
-    connect(m_command1, &QPushButton::clicked, this, &mensagem::Command1_Click);
+    connect(m_timer1, &QTimer::timeout, this, &MessageWindow::hideWhenTimeIsUp);
+    connect(m_command1, &QPushButton::clicked, this, &MessageWindow::Command1_Click);
 }
 
-void mensagem::showMessage(const QString &text)
+void MessageWindow::showMessage(const QString &text)
 {
     m_qn->setText(text);
     if (!isVisible())
@@ -78,7 +78,7 @@ void mensagem::showMessage(const QString &text)
     raise();
 }
 
-void mensagem::Form_Load()
+void MessageWindow::Form_Load()
 {
     adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -88,21 +88,21 @@ void mensagem::Form_Load()
     m_timer1->start();
 }
 
-void mensagem::Command1_Click()
+void MessageWindow::Command1_Click()
 {
     m_timer1->stop();
     hide();
 }
 
-void mensagem::Timer1_Timer()
+void MessageWindow::hideWhenTimeIsUp()
 {
     hide();
 }
 
-mensagem &mensagemWindow()
+MessageWindow &messageWindow()
 {
-    static QPointer<mensagem> window;
+    static QPointer<MessageWindow> window;
     if (!window)
-        window = new mensagem;
+        window = new MessageWindow;
     return *window;
 }

@@ -7,12 +7,12 @@ class QPushButton;
 class QTimer;
 
 // A timed notice: closes itself 8.5 s after it was opened, or on OK. Not modal.
-class mensagem : public QDialog
+class MessageWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit mensagem(QWidget *parent = nullptr);
+    explicit MessageWindow(QWidget *parent = nullptr);
 
     // Sets the text and shows the window; showing it again while it is open only changes the
     // text, the closing countdown goes on from when the window was opened.
@@ -23,7 +23,7 @@ public:
 private:
     void Form_Load();
     void Command1_Click();
-    void Timer1_Timer();
+    void hideWhenTimeIsUp();
 
     QLabel *m_qn;
     QPushButton *m_command1;
@@ -31,4 +31,4 @@ private:
 };
 
 // The one message window of the run, created on first use.
-mensagem &mensagemWindow();
+MessageWindow &messageWindow();
