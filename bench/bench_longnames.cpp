@@ -8,7 +8,7 @@
 #include "core/soundcues.h"
 #include "data/incidencereader.h"
 #include "display/desktopservices.h"
-#include "windows/DeadZone/deadzone.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
     SilentSoundOutput output;
     SoundCues sound(output, dir.path());
     SilentDesktop desktop;
-    DeadZone window(clock, sound, desktop, dir.path());
+    MainWindow window(clock, sound, desktop, dir.path());
     window.show();
     QCoreApplication::processEvents();
 

@@ -29,7 +29,6 @@
 
 #include "core/clock.h"
 #include "core/counter.h"
-#include "core/localtimezone.h"
 #include "core/odometerframe.h"
 #include "core/soundcues.h"
 #include "display/desktopservices.h"
@@ -37,10 +36,11 @@
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "display/svgpicture.h"
+#include "plumbing/localtimezone.h"
 #include "windows/Apresentacao/apresentacao.h"
 #include "windows/Comparacao/comparacao.h"
-#include "windows/Configurador/configurador.h"
-#include "windows/DeadZone/deadzone.h"
+#include "windows/editor/patterneditor.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -60,9 +60,9 @@
 #include <sys/resource.h>
 
 // The digits the main window's odometer shows from, set by hand for a picture of a count.
-struct DeadZoneProbe
+struct MainWindowProbe
 {
-    static CounterState &shownDigits(DeadZone &window) { return window.m_wheels->state(); }
+    static CounterState &shownDigits(MainWindow &window) { return window.m_wheels->state(); }
 };
 
 #include <array>
@@ -86,7 +86,7 @@ public:
 };
 
 // A named control of the main window.
-template <typename T> T *named(const DeadZone &window, const char *name)
+template <typename T> T *named(const MainWindow &window, const char *name)
 {
     return window.findChild<T *>(QLatin1String(name));
 }
@@ -200,7 +200,7 @@ int runCount(int seconds, const QString &monthly, const char *label)
     SilentSoundOutput output;
     SoundCues sound(output, dir.path());
     SilentDesktop desktop;
-    DeadZone window(clock, sound, desktop, dataDirectory(dir));
+    MainWindow window(clock, sound, desktop, dataDirectory(dir));
     window.show();
     named<QLineEdit>(window, "ParametroMes")->setText(monthly);
     named<PictureButton>(window, "Image2")->click();
@@ -340,7 +340,7 @@ int runShot(const QString &path, const QString &countText, int width)
     SilentSoundOutput output;
     SoundCues sound(output, dir.path());
     SilentDesktop desktop;
-    DeadZone window(clock, sound, desktop, dataDirectory(dir));
+    MainWindow window(clock, sound, desktop, dataDirectory(dir));
     if (width > 0)
         window.resize(width, width * 6225 / 10515);
     window.show();
@@ -357,7 +357,7 @@ int runShot(const QString &path, const QString &countText, int width)
 
     // The count's digits as the recount would leave them: "00105.0372".
     const QString digits = countText.rightJustified(10, u'0');
-    CounterState &s = DeadZoneProbe::shownDigits(window);
+    CounterState &s = MainWindowProbe::shownDigits(window);
     float *places[] = {&s.DigitoDezenaMilhar, &s.DigitoMilhar, &s.DigitoCentena, &s.DigitoDezena,
                        &s.DigitoUnidade};
     for (int i = 0; i < 5; ++i)
@@ -398,7 +398,7 @@ bool save(QWidget &widget, const QDir &folder, const QString &name)
 }
 
 // One recount and the odometer pass that draws it, by hand instead of waiting for timers.
-void recountAndDraw(DeadZone &window)
+void recountAndDraw(MainWindow &window)
 {
     for (int i = 0; i < 10; ++i)
         QMetaObject::invokeMethod(window.counter().tickTimer(), "timeout");
@@ -423,7 +423,7 @@ int runGuidePictures(const QString &folderPath)
     SilentSoundOutput output;
     SoundCues sound(output, dir.path());
     SilentDesktop desktop;
-    DeadZone window(clock, sound, desktop, dataDirectory(dir));
+    MainWindow window(clock, sound, desktop, dataDirectory(dir));
     window.show();
     bool ok = save(window, folder, QStringLiteral("inicio.png"));
 
@@ -490,7 +490,7 @@ int runGuidePictures(const QString &folderPath)
     window.leavePresentation();
 
     named<PictureButton>(window, "botao(8)")->click(); // the editor, holding the pattern
-    Configurador &editor = window.configurador();
+    PatternEditor &editor = window.patternEditor();
     ok = save(editor, folder, QStringLiteral("editor.png")) && ok;
     return ok ? 0 : 1;
 }

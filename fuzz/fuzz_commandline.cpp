@@ -6,11 +6,11 @@
 // modes that fit narrow from day to year.
 
 #include "core/capacity.h"
-#include "core/commandline.h"
 #include "core/rates.h"
 #include "core/sharepicturetext.h"
 #include "data/entrylookup.h"
 #include "data/incidencereader.h"
+#include "plumbing/commandline.h"
 
 #include <QByteArray>
 #include <QDateTime>

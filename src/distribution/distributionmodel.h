@@ -14,7 +14,7 @@ class SoundCues;
 // The distribution editor's state without its window: the pattern table read from
 // QuorvelDistribuicao.txt, the list of names, and the pattern in the editor (Tipo, SL1,
 // Quantidade, Percentual), which is also the active distribution the counter reads.
-// Configurador mirrors it; the main window selects patterns and reads the shares through it.
+// PatternEditor mirrors it; the main window selects patterns and reads the shares through it.
 class DistributionModel : public QObject
 {
     Q_OBJECT

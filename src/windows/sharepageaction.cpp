@@ -1,7 +1,7 @@
 #include "windows/sharepageaction.h"
 
-#include "core/savefolder.h"
-#include "core/wholefile.h"
+#include "plumbing/savefolder.h"
+#include "plumbing/wholefile.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "windows/sharepictureactions.h"
 
-#include "core/savefolder.h"
 #include "core/sharepicturetext.h"
-#include "core/wholefile.h"
+#include "plumbing/savefolder.h"
+#include "plumbing/wholefile.h"
 #include "windows/sharepicture.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // The widget-free pieces of a shared picture: the size typed on the command line, the file
 // name offered, the caption's texts, and a file written whole or not at all.
-#include "core/commandline.h"
 #include "core/sharepicturetext.h"
-#include "core/wholefile.h"
+#include "plumbing/commandline.h"
+#include "plumbing/wholefile.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "display/qtdesktopservices.h"
 #include "recordingdesktop.h"
 #include "testfiles.h"
-#include "windows/AboutSom/aboutsom.h"
-#include "windows/AboutSom/systeminfoprogram.h"
+#include "windows/about/aboutwindow.h"
+#include "windows/about/systeminfoprogram.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,7 +37,7 @@ struct Fixture
             startResult = startSucceeds;
         }
     } desktop;
-    AboutSom about{desktop};
+    AboutWindow about{desktop};
     QStringList &lookedUp = desktop.lookedUp;
     QStringList &started = desktop.started;
     QStringList &messages = desktop.messages;
@@ -156,8 +156,8 @@ private slots:
         f.child<QPushButton>("cmdSysInfo")->click();
         QCOMPARE(f.started, started);
         QCOMPARE(f.messages,
-                 unavailable ? QStringList{AboutSom::unavailableText()} : QStringList{});
-        QCOMPARE(AboutSom::unavailableText(),
+                 unavailable ? QStringList{AboutWindow::unavailableText()} : QStringList{});
+        QCOMPARE(AboutWindow::unavailableText(),
                  QStringLiteral("System Information Is Unavailable At This Time"));
         QVERIFY(f.about.isVisible()); // the window stays open either way
         // The list is tried in order and no further than the first found.
@@ -178,7 +178,7 @@ private slots:
         const QByteArray savedPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()));
         PathDesktop desktop;
-        AboutSom about(desktop);
+        AboutWindow about(desktop);
         const QStringList &started = desktop.started;
         const QStringList &messages = desktop.messages;
         about.StartSysInfo();
@@ -187,7 +187,7 @@ private slots:
         qputenv("PATH", savedPath);
 
         QCOMPARE(started, QStringList{fake});
-        QCOMPARE(messages, QStringList{AboutSom::unavailableText()});
+        QCOMPARE(messages, QStringList{AboutWindow::unavailableText()});
     }
 
     void okClosesTheWindow()

@@ -1,9 +1,9 @@
 // The main window and the editor by keyboard and through assistive technology: the crime list
 // chosen with Enter or Space, and the controls that have no text of their own named, the LED
 // with its state.
-#include "deadzonefixture.h"
 #include "display/picturebutton.h"
-#include "windows/Configurador/configurador.h"
+#include "mainwindowfixture.h"
+#include "windows/editor/patterneditor.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -21,13 +21,13 @@ const QByteArray kParametros = "\"Homicidios em São Paulo\",\"937\"\r\n"
 const QByteArray kHomicidios = "\"Bahia\",\"555\"\r\n";
 const QByteArray kPadroes = "\"Furtos\",\"1\",\"1\",\"1\",\"1\",\"1\",\"1\"\r\n";
 
-struct Fixture : DeadZoneFixture
+struct Fixture : MainWindowFixture
 {
     Fixture()
-        : DeadZoneFixture(QDateTime(QDate(2026, 3, 10), QTime(15, 0)),
-                          {{"QuorvelParametros.txt", kParametros},
-                           {"Quorvelhomicidios.txt", kHomicidios},
-                           {"QuorvelDistribuicao.txt", kPadroes}})
+        : MainWindowFixture(QDateTime(QDate(2026, 3, 10), QTime(15, 0)),
+                            {{"QuorvelParametros.txt", kParametros},
+                             {"Quorvelhomicidios.txt", kHomicidios},
+                             {"QuorvelDistribuicao.txt", kPadroes}})
     {
     }
     QListWidget *list() const { return child<QListWidget>("List1"); }
@@ -85,7 +85,7 @@ private slots:
         QFETCH(QString, name);
         Fixture f;
         QWidget *widget =
-            editor ? f.window.configurador().findChild<QWidget *>(name) : f.child<QWidget>(name);
+            editor ? f.window.patternEditor().findChild<QWidget *>(name) : f.child<QWidget>(name);
         QVERIFY(widget);
         QVERIFY2(!accessibleName(widget).isEmpty(), qPrintable(name));
     }

@@ -2,9 +2,9 @@
 // accessible extents of the presentation's and the comparison's count, sentence, source and
 // next-victim bar lie on the screen and around what each draws, at the usual screen sizes.
 #include "core/counter.h"
-#include "deadzonefixture.h"
 #include "distribution/choicesetup.h"
 #include "fakeclock.h"
+#include "mainwindowfixture.h"
 #include "windows/Apresentacao/apresentacao.h"
 #include "windows/Comparacao/comparacao.h"
 #include "windows/Comparacao/comparedcounter.h"
@@ -153,7 +153,8 @@ void TestAccessibleGeometry::comparison()
 {
     QFETCH(QSize, screen);
     QFETCH(int, counters);
-    DeadZoneFixture f(QDateTime(QDate(2026, 11, 30), QTime(23, 0)), DeadZoneFixture::shippedData());
+    MainWindowFixture f(QDateTime(QDate(2026, 11, 30), QTime(23, 0)),
+                        MainWindowFixture::shippedData());
     const QStringList all{"entrada:Furtos em geral na cidade de São Paulo",
                           "entrada:Bahia",
                           "entrada:Roubos em geral na cidade de São Paulo",

@@ -4,10 +4,10 @@
 // against what lies behind it, measured from the drawn pixels.
 #include "contrast.h"
 #include "core/counter.h"
-#include "deadzonefixture.h"
 #include "display/odometerview.h"
 #include "distribution/choicesetup.h"
 #include "fakeclock.h"
+#include "mainwindowfixture.h"
 #include "windows/Apresentacao/apresentacao.h"
 #include "windows/Comparacao/comparacao.h"
 #include "windows/Comparacao/comparedcounter.h"
@@ -56,9 +56,9 @@ QString plainText(const QString &html)
 }
 
 // Bahia by the year in the main window, counted and shown.
-struct BahiaFixture : DeadZoneFixture
+struct BahiaFixture : MainWindowFixture
 {
-    BahiaFixture() : DeadZoneFixture(kDecember, shippedData())
+    BahiaFixture() : MainWindowFixture(kDecember, shippedData())
     {
         window.setReducedMotion(true);
         if (!window.chooseEntryNamed(QStringLiteral("Bahia")))

@@ -1,6 +1,6 @@
 // The window's commands typed while the focus is in the monthly field, with a count running:
 // they run, and the figure and the count stay. Typing keys are still filtered there.
-#include "deadzonefixture.h"
+#include "mainwindowfixture.h"
 #include "windows/Comparacao/comparisonlauncher.h"
 #include "windows/Comparacao/escolhacomparacao.h"
 
@@ -19,9 +19,9 @@ namespace {
 
 const QString kRefusal = QStringLiteral("Erro: Apenas dados numéricos neste campo");
 
-struct Fixture : DeadZoneFixture
+struct Fixture : MainWindowFixture
 {
-    Fixture() : DeadZoneFixture(FakeClock().now(), shippedData())
+    Fixture() : MainWindowFixture(FakeClock().now(), shippedData())
     {
         // The comparison's dialog is answered here: a refusal leaves the count as it was.
         window.comparison().setDialogRunner(

@@ -1,16 +1,16 @@
 // The comparison view: several counters of text on one clock, each the figure the main window
 // would show for its choice; the layout at the usual screen sizes; the run control of them
 // all; the mark of a new victim; the dialog and the comparison kept for the next time.
-#include "core/comparisonsettings.h"
 #include "core/counter.h"
-#include "deadzonefixture.h"
 #include "distribution/choicesetup.h"
+#include "mainwindowfixture.h"
+#include "plumbing/comparisonsettings.h"
+#include "start/startoptions.h"
 #include "windows/Comparacao/comparacao.h"
 #include "windows/Comparacao/comparedcounter.h"
 #include "windows/Comparacao/comparisonlauncher.h"
 #include "windows/Comparacao/escolhacomparacao.h"
 #include "windows/sharepicture.h"
-#include "windows/startoptions.h"
 
 #include <QAction>
 #include <QFile>
@@ -126,7 +126,7 @@ void TestComparison::figureEqualsMainWindow()
     QFETCH(QDateTime, at);
 
     // The patterns of the first release, named after entries, as a user may have saved them.
-    DeadZoneFixture f(at, DeadZoneFixture::shippedDataWithEntryPatterns());
+    MainWindowFixture f(at, MainWindowFixture::shippedDataWithEntryPatterns());
     f.window.selectMode(modeNamed(mode));
     const CounterChoice asked = choiceFrom(choice);
     if (asked.isEntry())
@@ -245,7 +245,8 @@ void TestComparison::layoutFits()
     QFETCH(int, counters);
     QFETCH(QSize, screen);
 
-    DeadZoneFixture f(QDateTime(QDate(2026, 11, 30), QTime(23, 0)), DeadZoneFixture::shippedData());
+    MainWindowFixture f(QDateTime(QDate(2026, 11, 30), QTime(23, 0)),
+                        MainWindowFixture::shippedData());
     const QStringList all{"entrada:" + kFurtos, "entrada:Bahia",  "entrada:" + kRoubos,
                           "mensal:80000",       "entrada:Brasil", "entrada:São Paulo"};
     Comparacao view(f.clock);
@@ -354,7 +355,7 @@ void TestComparison::dialogKeepsChoicesForNextTime()
         {CounterChoice::entry("Bahia"), CounterChoice::typed(937), CounterChoice::entry(kRoubos)},
         AccumulationMode::Mes};
     {
-        DeadZoneFixture f(FakeClock().now(), DeadZoneFixture::shippedDataWithEntryPatterns());
+        MainWindowFixture f(FakeClock().now(), MainWindowFixture::shippedDataWithEntryPatterns());
         f.window.comparison().setDialogRunner([](EscolhaComparacao &dialog) {
             dialog.addEntry(QStringLiteral("Bahia"));
             dialog.findChild<QLineEdit *>(QStringLiteral("NumeroDigitado"))->setText("937");
@@ -382,7 +383,7 @@ void TestComparison::dialogKeepsChoicesForNextTime()
     }
     QCOMPARE(loadComparison(file), chosen);
     {
-        DeadZoneFixture f(FakeClock().now(), DeadZoneFixture::shippedData());
+        MainWindowFixture f(FakeClock().now(), MainWindowFixture::shippedData());
         Comparison offered;
         f.window.comparison().setDialogRunner([&](EscolhaComparacao &dialog) {
             offered = dialog.comparison();
@@ -466,7 +467,7 @@ void TestComparison::dialogRefusesSecondCopyAndClearsItsWord()
 // order given; the main window stays hidden.
 void TestComparison::commandLineOpensComparison()
 {
-    DeadZoneFixture f(FakeClock().now(), DeadZoneFixture::shippedData());
+    MainWindowFixture f(FakeClock().now(), MainWindowFixture::shippedData());
     const CommandLineResult command =
         parseCommandLine({"quorvel-counter", "--entrada", "Bahia", "-m", "937", "--entrada",
                           "Brasil", "--modo", "ano", "--sem-som"},
@@ -503,8 +504,8 @@ void TestComparison::pictureOfTheComparison_data()
 void TestComparison::pictureOfTheComparison()
 {
     QFETCH(QSize, size);
-    DeadZoneFixture f(QDateTime(QDate(2026, 12, 10), QTime(14, 32)),
-                      DeadZoneFixture::shippedData());
+    MainWindowFixture f(QDateTime(QDate(2026, 12, 10), QTime(14, 32)),
+                        MainWindowFixture::shippedData());
     Comparacao view(f.clock);
     view.setChoices(
         prepared({"entrada:Bahia", "entrada:" + kRoubos, "mensal:937"}, f.window.dataDirectory()),

@@ -3,15 +3,15 @@
 // session bus. The view opens on the screen that is not the main window's or on the one asked
 // for, fills it, moves on with F10, holds the screensaver off while shown (also until a
 // SIGTERM ends the program) and hides the pointer when idle.
-#include "deadzonefixture.h"
 #include "display/eventscreen.h"
 #include "display/pointerhider.h"
 #include "display/screensaverinhibitor.h"
+#include "mainwindowfixture.h"
 #include "privatebus.h"
+#include "start/startoptions.h"
 #include "windows/Apresentacao/apresentacao.h"
 #include "windows/Comparacao/comparacao.h"
 #include "windows/Comparacao/comparisonlauncher.h"
-#include "windows/startoptions.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -37,7 +37,7 @@ QScreen *screenAt(int index)
 
 // The main window shown on that screen: on this platform a window is on the screen its
 // geometry lies in.
-void showMainWindowOn(DeadZone &window, int screen)
+void showMainWindowOn(MainWindow &window, int screen)
 {
     window.setScreen(screenAt(screen));
     window.show();
@@ -101,7 +101,7 @@ void TestEventScreen::viewOnAnotherScreen()
     QFETCH(int, asked);
     QFETCH(int, expected);
     QFETCH(bool, mainWindowShown);
-    DeadZoneFixture f;
+    MainWindowFixture f;
     showMainWindowOn(f.window, mainScreen);
     f.window.setPresentationScreen(asked);
     f.window.enterPresentation();
@@ -119,7 +119,7 @@ void TestEventScreen::viewOnAnotherScreen()
 
 void TestEventScreen::f10MovesTheView()
 {
-    DeadZoneFixture f;
+    MainWindowFixture f;
     showMainWindowOn(f.window, 0);
     f.window.enterPresentation();
     Apresentacao *view = f.window.presentation();
@@ -150,7 +150,7 @@ void TestEventScreen::f10MovesTheView()
 // F10 moves it, --tela chooses its screen, and the screensaver is held while it is shown.
 void TestEventScreen::comparisonOnTheProjector()
 {
-    DeadZoneFixture f(FakeClock().now(), DeadZoneFixture::shippedData());
+    MainWindowFixture f(FakeClock().now(), MainWindowFixture::shippedData());
     showMainWindowOn(f.window, 0);
     ComparisonLauncher &launcher = f.window.comparison();
     QCOMPARE(launcher.open({{CounterChoice::entry("Bahia"), CounterChoice::typed(937)},
@@ -172,7 +172,7 @@ void TestEventScreen::comparisonOnTheProjector()
     QVERIFY(!view->eventScreen().screenSaver().isInhibiting());
 
     // --tela 2 with two counters: the comparison on the projector, from the command line.
-    DeadZoneFixture g(FakeClock().now(), DeadZoneFixture::shippedData());
+    MainWindowFixture g(FakeClock().now(), MainWindowFixture::shippedData());
     StartOptions options = presentationOn(2);
     options.choices = {CounterChoice::entry("Bahia"), CounterChoice::entry("Brasil")};
     options.entry.reset();
@@ -206,7 +206,7 @@ void TestEventScreen::screenFromCommandLine()
     QCOMPARE(checkStartScreen(options, 2), refusal);
     if (!refusal.isEmpty())
         return;
-    DeadZoneFixture f;
+    MainWindowFixture f;
     applyStartOptions(f.window, options);
     QVERIFY(f.window.inPresentation());
     QCOMPARE(f.window.presentation()->geometry(), geometry);
@@ -238,7 +238,7 @@ void TestEventScreen::programRefusesMissingScreen()
 
 void TestEventScreen::toolPanelOffersTheScreens()
 {
-    DeadZoneFixture f;
+    MainWindowFixture f;
     showMainWindowOn(f.window, 0);
     f.child<QPushButton>("BotaoApresentacao")->click();
     QVERIFY(!f.window.inPresentation()); // the menu first
@@ -261,7 +261,7 @@ void TestEventScreen::screenSaverHeldWhileShown()
 {
     StandInScreenSaver service(g_bus->address(), ScreenSaverInhibitor::kScreenSaverService);
     QVERIFY(service.isReady());
-    DeadZoneFixture f;
+    MainWindowFixture f;
     f.window.show();
     f.window.enterPresentation();
     const QString inhibit = QStringLiteral("Inhibit %1|Contagem em apresentação")
@@ -274,7 +274,7 @@ void TestEventScreen::screenSaverHeldWhileShown()
 
 void TestEventScreen::pointerHiddenWhenIdle()
 {
-    DeadZoneFixture f;
+    MainWindowFixture f;
     f.window.show();
     f.window.enterPresentation();
     Apresentacao *view = f.window.presentation();
@@ -283,14 +283,14 @@ void TestEventScreen::pointerHiddenWhenIdle()
     QCOMPARE(pointer.idleTimer()->interval(), 3000);
     QVERIFY(view->cursor().shape() != Qt::BlankCursor);
 
-    DeadZoneFixture::fire(pointer.idleTimer());
+    MainWindowFixture::fire(pointer.idleTimer());
     QCOMPARE(view->cursor().shape(), Qt::BlankCursor);
     QVERIFY(f.window.cursor().shape() != Qt::BlankCursor); // only over the view
 
     QTest::mouseMove(view->windowHandle(), QPoint(100, 100));
     QVERIFY(view->cursor().shape() != Qt::BlankCursor);
 
-    DeadZoneFixture::fire(pointer.idleTimer());
+    MainWindowFixture::fire(pointer.idleTimer());
     QTest::keyClick(view, Qt::Key_Escape);
     QVERIFY(view->cursor().shape() != Qt::BlankCursor);
 }

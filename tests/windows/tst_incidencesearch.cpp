@@ -1,7 +1,7 @@
 // The crime list of the main window over the shipped files: grouped under what each entry
 // counts, filtered by its search field as one types (case and accents ignored), reached by the
 // keyboard in a natural order, and read to a screen reader with each entry's group.
-#include "deadzonefixture.h"
+#include "mainwindowfixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,9 +13,9 @@
 
 namespace {
 
-struct Fixture : DeadZoneFixture
+struct Fixture : MainWindowFixture
 {
-    Fixture() : DeadZoneFixture(QDateTime(QDate(2026, 3, 10), QTime(15, 0)), shippedData())
+    Fixture() : MainWindowFixture(QDateTime(QDate(2026, 3, 10), QTime(15, 0)), shippedData())
     {
         window.openLists();
     }

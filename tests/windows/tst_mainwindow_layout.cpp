@@ -1,10 +1,10 @@
 // What the main window shows and where: the risk spectrum with its hour marks and the risk
 // slider under the bars, the source of the chosen entry and the interval between victims,
 // figures shown whole, and the pictures at rest clear of everything that reads.
-#include "deadzonefixture.h"
 #include "display/odometerview.h"
 #include "display/picturebox.h"
 #include "display/riskchart.h"
+#include "mainwindowfixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -72,7 +72,7 @@ QString textOf(const QWidget *widget)
 
 // Everything that reads or takes input, shown now: fields, figures, captions, buttons,
 // lists, bars. The pictures and the odometer (with the cover panel over it) are left out.
-QList<QWidget *> readableControls(DeadZone &window)
+QList<QWidget *> readableControls(MainWindow &window)
 {
     QList<QWidget *> found;
     const auto *odometer = window.findChild<OdometerView *>();
@@ -97,7 +97,7 @@ QRect inWindow(const QWidget *widget)
 }
 
 // The names of the controls a picture at rest covers.
-QStringList coveredBy(DeadZone &window, const char *picture)
+QStringList coveredBy(MainWindow &window, const char *picture)
 {
     auto *image = window.findChild<PictureBox *>(QString::fromLatin1(picture));
     if (!image || !image->isVisible())
@@ -126,10 +126,10 @@ const QByteArray kFontes =
     "\"Roubos na cidade\",\"cidade de São Paulo\",\"SSP-SP\",\"2023\",\"só a cidade\"\r\n"
     "\"Bahia\",\"Bahia\",\"Anuário 2023 (FBSP)\",\"2022\",\"\"\r\n";
 
-DeadZoneFixture::DataFiles withSources(bool sources)
+MainWindowFixture::DataFiles withSources(bool sources)
 {
-    DeadZoneFixture::DataFiles files{{QStringLiteral("QuorvelParametros.txt"), kParametros},
-                                     {QStringLiteral("Quorvelhomicidios.txt"), kHomicidios}};
+    MainWindowFixture::DataFiles files{{QStringLiteral("QuorvelParametros.txt"), kParametros},
+                                       {QStringLiteral("Quorvelhomicidios.txt"), kHomicidios}};
     if (sources)
         files.append({QStringLiteral("QuorvelFontes.txt"), kFontes});
     return files;
@@ -166,7 +166,7 @@ void TestMainWindowLayout::hourMarksAndSliderStandUnderTheirBars_data()
 void TestMainWindowLayout::hourMarksAndSliderStandUnderTheirBars()
 {
     QFETCH(QSize, size);
-    DeadZoneFixture f;
+    MainWindowFixture f;
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     if (size.isValid())
@@ -198,7 +198,7 @@ void TestMainWindowLayout::hourMarksAndSliderStandUnderTheirBars()
 
 void TestMainWindowLayout::chosenEntryShowsItsSource()
 {
-    DeadZoneFixture f(FakeClock().now(), withSources(true));
+    MainWindowFixture f(FakeClock().now(), withSources(true));
     auto *source = f.child<QLabel>("FonteEntrada");
     QVERIFY(!source->accessibleName().isEmpty());
     f.window.openLists();
@@ -246,7 +246,7 @@ void TestMainWindowLayout::listsShowSourcesAsTooltips_data()
 void TestMainWindowLayout::listsShowSourcesAsTooltips()
 {
     QFETCH(bool, sourcesFile);
-    DeadZoneFixture f(FakeClock().now(), withSources(sourcesFile));
+    MainWindowFixture f(FakeClock().now(), withSources(sourcesFile));
     f.window.openLists();
     auto *list = f.child<QListWidget>("List1");
     auto *states = f.child<QComboBox>("Homicidios");
@@ -271,7 +271,7 @@ void TestMainWindowLayout::listsShowSourcesAsTooltips()
 
 void TestMainWindowLayout::intervalFollowsTheRate()
 {
-    DeadZoneFixture f(QDateTime(QDate(2024, 3, 5), QTime(15, 0)));
+    MainWindowFixture f(QDateTime(QDate(2024, 3, 5), QTime(15, 0)));
     auto *interval = f.child<QLabel>("IntervaloVitimas");
     QCOMPARE(interval->accessibleDescription(), QStringLiteral("Intervalo entre vítimas"));
     QCOMPARE(interval->text(), QString());
@@ -300,7 +300,7 @@ void TestMainWindowLayout::largeFiguresShowWhole_data()
 void TestMainWindowLayout::largeFiguresShowWhole()
 {
     QFETCH(QString, monthly);
-    DeadZoneFixture f(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 4)));
+    MainWindowFixture f(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 4)));
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     f.typeMonthly(monthly);
@@ -335,7 +335,7 @@ void TestMainWindowLayout::picturesAtRestCoverNothing_data()
 void TestMainWindowLayout::picturesAtRestCoverNothing()
 {
     QFETCH(QSize, size);
-    DeadZoneFixture f(QDateTime(QDate(2024, 3, 5), QTime(15, 0)), withSources(true));
+    MainWindowFixture f(QDateTime(QDate(2024, 3, 5), QTime(15, 0)), withSources(true));
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     if (size.isValid())
@@ -371,7 +371,7 @@ void TestMainWindowLayout::picturesAtRestCoverNothing()
 void TestMainWindowLayout::monthlyFieldComesFirstToTheKeyboard()
 {
     // The count moved above the rate fields on screen, not in the order of the keyboard.
-    DeadZoneFixture f;
+    MainWindowFixture f;
     QWidget *widget = f.window.nextInFocusChain();
     while (widget != &f.window && !qobject_cast<QLineEdit *>(widget))
         widget = widget->nextInFocusChain();

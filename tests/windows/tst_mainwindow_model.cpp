@@ -3,11 +3,11 @@
 // the capacity message shows over the view on the screen, and the program ends at once unless
 // the editor holds unsaved edits.
 #include "core/counter.h"
-#include "deadzonefixture.h"
 #include "distribution/distributionmodel.h"
+#include "mainwindowfixture.h"
+#include "start/startoptions.h"
 #include "windows/Apresentacao/apresentacao.h"
-#include "windows/Configurador/configurador.h"
-#include "windows/startoptions.h"
+#include "windows/editor/patterneditor.h"
 
 #include "display/odometerview.h"
 
@@ -23,10 +23,10 @@ namespace {
 const QString kRoubos = QStringLiteral("Roubos em geral na cidade de São Paulo");
 const QString kFurtos = QStringLiteral("Furtos em geral na cidade de São Paulo");
 
-struct Fixture : DeadZoneFixture
+struct Fixture : MainWindowFixture
 {
     explicit Fixture(const QDateTime &at = QDateTime(QDate(2026, 3, 10), QTime(15, 0)))
-        : DeadZoneFixture(at, shippedDataWithEntryPatterns())
+        : MainWindowFixture(at, shippedDataWithEntryPatterns())
     {
     }
     QAction *action(const char *name) const { return child<QAction>(name); }
@@ -172,11 +172,11 @@ void TestMainWindowModel::commandsAreActions()
 
     f.typeMonthly(QStringLiteral("3000"));
     f.action("acaoIniciar")->trigger();
-    QCOMPARE(f.window.runState(), DeadZone::RunState::Running);
+    QCOMPARE(f.window.runState(), MainWindow::RunState::Running);
     f.action("acaoPausar")->trigger();
-    QCOMPARE(f.window.runState(), DeadZone::RunState::Waiting);
+    QCOMPARE(f.window.runState(), MainWindow::RunState::Waiting);
     f.action("acaoLimpar")->trigger();
-    QCOMPARE(f.window.runState(), DeadZone::RunState::Off);
+    QCOMPARE(f.window.runState(), MainWindow::RunState::Off);
     QVERIFY(!f.window.counter().hasFigure());
     QVERIFY(f.child<QLineEdit>("ParametroMes")->text().isEmpty());
     QCOMPARE(f.action("acaoApresentacao")->shortcut(), QKeySequence(Qt::Key_F11));
@@ -246,7 +246,7 @@ void TestMainWindowModel::emptiedFieldIsAReset()
     QVERIFY(!f.child<QLineEdit>("ParametroHoje")->text().isEmpty());
     // Any key but a digit empties the field: the count is reset with nothing to show.
     QTest::keyClick(f.child<QLineEdit>("ParametroMes"), Qt::Key_Space);
-    QCOMPARE(f.window.runState(), DeadZone::RunState::Off);
+    QCOMPARE(f.window.runState(), MainWindow::RunState::Off);
     QVERIFY(!f.tickTimer()->isActive());
     for (const char *name :
          {"ParametroDia", "Label4", "Label8", "Parametrohora", "IntervaloVitimas", "Label6"}) {
@@ -295,7 +295,7 @@ void TestMainWindowModel::exitAsksOnlyAboutUnsavedEdits()
     Fixture f;
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    f.window.configurador(); // the editor is open
+    f.window.patternEditor(); // the editor is open
     f.browse(kRoubos);
     if (edited)
         f.editor().setQuantidade(0, QStringLiteral("77"));

@@ -3,10 +3,10 @@
 // technology.
 #include "core/soundcues.h"
 #include "countdigits.h"
-#include "deadzonefixture.h"
 #include "display/picclip.h"
 #include "display/picturebox.h"
 #include "display/svgpicture.h"
+#include "mainwindowfixture.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -19,7 +19,7 @@
 
 namespace {
 
-struct Fixture : DeadZoneFixture
+struct Fixture : MainWindowFixture
 {
     PicClip crisp{QStringLiteral(":/pictures/strip2.svg")};
     PicClip decimal{QStringLiteral(":/pictures/strip2_decimal.svg")};

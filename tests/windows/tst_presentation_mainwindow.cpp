@@ -4,12 +4,12 @@
 // the clock set by the test.
 #include "core/counter.h"
 #include "core/intervaltext.h"
-#include "deadzonefixture.h"
 #include "display/odometerview.h"
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "display/victimannouncer.h"
 #include "display/victimscene.h"
+#include "mainwindowfixture.h"
 #include "windows/Apresentacao/apresentacao.h"
 
 #include <QApplication>
@@ -29,9 +29,9 @@ namespace {
 
 const QDateTime kNoon(QDate(2026, 3, 10), QTime(12, 0));
 
-struct Fixture : DeadZoneFixture
+struct Fixture : MainWindowFixture
 {
-    Fixture() : DeadZoneFixture(kNoon, shippedData()) { window.show(); }
+    Fixture() : MainWindowFixture(kNoon, shippedData()) { window.show(); }
 
     Apresentacao &view() const
     {
@@ -130,7 +130,7 @@ void TestPresentation::spacePausesEscReturnsWithSameCount()
 
     f.press(&view, Qt::Key_Space);
     QVERIFY(!f.window.counting());
-    QCOMPARE(f.window.runState(), DeadZone::RunState::Waiting);
+    QCOMPARE(f.window.runState(), MainWindow::RunState::Waiting);
     QVERIFY(!f.timer("tickTimer")->isActive());
     QVERIFY(!view.findChild<QLabel *>("Pausado")->isHidden());
     f.press(&view, Qt::Key_Space);
@@ -200,7 +200,7 @@ void TestPresentation::capacitySaidInTheView()
 // Esc the main window shows the count the view showed.
 void TestPresentation::startedInTheViewBackWithTheSameCount()
 {
-    DeadZoneFixture f(kNoon, DeadZoneFixture::shippedData());
+    MainWindowFixture f(kNoon, MainWindowFixture::shippedData());
     f.window.typeMonthlyFigure(90000);
     f.window.pressPlay();
     f.window.enterPresentation();

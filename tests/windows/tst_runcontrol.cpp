@@ -2,12 +2,12 @@
 // sound and TILT switches, press feedback, and the buttons as keyboard and assistive
 // technology see them. Cues are recorded, not played.
 #include "core/soundcues.h"
-#include "deadzonefixture.h"
 #include "display/picclip.h"
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "display/svgpicture.h"
 #include "display/victimscene.h"
+#include "mainwindowfixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -22,11 +22,11 @@
 
 namespace {
 
-using RunState = DeadZone::RunState;
+using RunState = MainWindow::RunState;
 
-struct Fixture : DeadZoneFixture
+struct Fixture : MainWindowFixture
 {
-    Fixture() : DeadZoneFixture(FakeClock().now(), shippedData()) {}
+    Fixture() : MainWindowFixture(FakeClock().now(), shippedData()) {}
 
     void wait() { child<PictureButton>("Image3")->click(); }
 
@@ -429,7 +429,7 @@ void TestRunControl::soundDeviceMissing()
     recorder.deviceAvailable = device;
     SoundCues cues(recorder, dir.path());
     RecordingDesktop desktop;
-    DeadZone window(clock, cues, desktop, dir.path());
+    MainWindow window(clock, cues, desktop, dir.path());
     auto *panel = window.findChild<QLabel *>(QStringLiteral("st1Panel(1)"));
     auto *on = window.findChild<QRadioButton *>(QStringLiteral("Option2"));
     const QString notice = QStringLiteral("Som indisponível: nenhum dispositivo de áudio");

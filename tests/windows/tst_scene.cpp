@@ -2,9 +2,9 @@
 // their timers driven tick by tick. Positions are checked in twips (the model) and in pixels
 // (where the images are drawn).
 #include "core/soundcues.h"
-#include "deadzonefixture.h"
 #include "display/picturebox.h"
 #include "display/victimscene.h"
+#include "mainwindowfixture.h"
 
 #include <QButtonGroup>
 #include <QImage>
@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Fixture : DeadZoneFixture
+struct Fixture : MainWindowFixture
 {
     // Ticks a timer until it stops itself; the number of ticks it took.
     static int runOut(QTimer *timer, const std::function<void()> &eachTick = {})

@@ -2,8 +2,8 @@
 // panel's button write the page of what is counted, with the count the window shows at that
 // instant; the name and folder it offers; a refusal said with its reason and nothing left behind.
 #include "core/counttext.h"
-#include "deadzonefixture.h"
 #include "distribution/choicesetup.h"
+#include "mainwindowfixture.h"
 #include "windows/Apresentacao/apresentacao.h"
 #include "windows/Comparacao/comparacao.h"
 #include "windows/sharepageaction.h"
@@ -37,9 +37,9 @@ QByteArray countMarkup(double count)
         .toUtf8();
 }
 
-struct Fixture : DeadZoneFixture
+struct Fixture : MainWindowFixture
 {
-    Fixture() : DeadZoneFixture(kNoon, shippedData()) { window.setReducedMotion(true); }
+    Fixture() : MainWindowFixture(kNoon, shippedData()) { window.setReducedMotion(true); }
 
     void count(const QString &entry, int mode)
     {

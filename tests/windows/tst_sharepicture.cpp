@@ -2,12 +2,12 @@
 // size with its caption line, a stand-in view through the same interface, saving and copying
 // from the keyboard and the tool panel, and the command line's picture, whose count must be
 // the main window's at the same instant. Timers are fired by hand, the clock set by the test.
-#include "core/commandline.h"
-#include "deadzonefixture.h"
 #include "display/odometerview.h"
 #include "distribution/datacatalog.h"
+#include "mainwindowfixture.h"
+#include "plumbing/commandline.h"
+#include "start/commandlinepicture.h"
 #include "windows/Apresentacao/apresentacao.h"
-#include "windows/commandlinepicture.h"
 #include "windows/sharepicture.h"
 #include "windows/sharepictureactions.h"
 
@@ -150,9 +150,9 @@ private:
     QStringList m_sources;
 };
 
-struct Fixture : DeadZoneFixture
+struct Fixture : MainWindowFixture
 {
-    Fixture() : DeadZoneFixture(kNoon, shippedData()) { window.setReducedMotion(true); }
+    Fixture() : MainWindowFixture(kNoon, shippedData()) { window.setReducedMotion(true); }
 
     // The entry chosen in a mode, the count started, recounted and shown at rest.
     void count(const QString &entry, int mode)

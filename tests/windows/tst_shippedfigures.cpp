@@ -1,6 +1,6 @@
 // The main window with the shipped data: a state's monthly figure and the source line under it.
-#include "core/datadirectory.h"
-#include "deadzonefixture.h"
+#include "mainwindowfixture.h"
+#include "plumbing/datadirectory.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +53,7 @@ void TestShippedFigures::chosenStateShowsItsYearAndRate()
     QFETCH(QString, source);
 
     QLocale::setDefault(QLocale(locale));
-    DeadZoneFixture f(FakeClock().now(), DeadZoneFixture::shippedData());
+    MainWindowFixture f(FakeClock().now(), MainWindowFixture::shippedData());
     QVERIFY(f.window.chooseEntryNamed(name));
     QCOMPARE(f.child<QLineEdit>("ParametroMes")->text(), monthly);
     QCOMPARE(f.child<QLabel>("FonteEntrada")->text(), source);
@@ -76,7 +76,7 @@ void TestShippedFigures::chosenStateShowsItsYearAndRate()
 // The data folder's notice, said at start in the status bar beside any notice already there.
 void TestShippedFigures::startNoticeInTheStatusBar()
 {
-    DeadZoneFixture f;
+    MainWindowFixture f;
     auto *panel = f.child<QLabel>("st1Panel(1)");
     const QString before = panel->text();
     f.window.showStartNotice(QString());

@@ -1,4 +1,4 @@
-#include "windows/frmSplash/frmsplash.h"
+#include "windows/splash/splashscreen.h"
 
 #include <QApplication>
 #include <QLabel>

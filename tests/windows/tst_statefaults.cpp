@@ -2,10 +2,10 @@
 // entry, figure or mode is counted with or shown beside the present one. Controls are found
 // by their names, as the user sees them.
 #include "core/soundcues.h"
-#include "deadzonefixture.h"
 #include "display/picturebutton.h"
 #include "display/victimscene.h"
 #include "distribution/distributionmodel.h"
+#include "mainwindowfixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,14 +33,14 @@ const QByteArray kPadroes = "\"Homicidios em São Paulo\",\"10\",\"20\",\"40\",\
 // Where a rate comes from: a crime of the incidence list or a state of the homicides list.
 enum class Source { Crime, State };
 
-struct Fixture : DeadZoneFixture
+struct Fixture : MainWindowFixture
 {
     // 10 March, 15:00: a day rate of 2 has counted 1.25 today by the clock alone.
     Fixture()
-        : DeadZoneFixture(QDateTime(QDate(2026, 3, 10), QTime(15, 0)),
-                          {{"QuorvelParametros.txt", kParametros},
-                           {"Quorvelhomicidios.txt", kHomicidios},
-                           {"QuorvelDistribuicao.txt", kPadroes}})
+        : MainWindowFixture(QDateTime(QDate(2026, 3, 10), QTime(15, 0)),
+                            {{"QuorvelParametros.txt", kParametros},
+                             {"Quorvelhomicidios.txt", kHomicidios},
+                             {"QuorvelDistribuicao.txt", kPadroes}})
     {
     }
 
@@ -146,11 +146,11 @@ private slots:
             f.typeMonthly(QStringLiteral("3000"));
             f.play();
             f.click("Image3");
-            QCOMPARE(f.window.runState(), DeadZone::RunState::Waiting);
+            QCOMPARE(f.window.runState(), MainWindow::RunState::Waiting);
         }
         f.typeMonthly(QStringLiteral("a")); // refused key: the letter stays alone in the field
         QCOMPARE(f.text("ParametroMes"), QStringLiteral("a"));
-        const DeadZone::RunState before = f.window.runState();
+        const MainWindow::RunState before = f.window.runState();
         f.recorder.clear();
 
         f.click(pausedFirst ? "Image3" : "Image2");
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(f.recorder.played, QStringList{SoundCues::fileName(Cue::Abaixo)});
         // The letter emptied the figure: a paused count was reset, and the wait button has
         // nothing to resume (refused as when nothing was counted).
-        QCOMPARE(before, DeadZone::RunState::Off);
+        QCOMPARE(before, MainWindow::RunState::Off);
         if (!pausedFirst) {
             QCOMPARE(f.text("st1Panel(1)"),
                      QStringLiteral("Erro: Não há quantidade numérica no mês para contar"));
@@ -264,7 +264,7 @@ private slots:
             f.click("botao(3)");
         }
 
-        QCOMPARE(f.window.runState(), DeadZone::RunState::Off);
+        QCOMPARE(f.window.runState(), MainWindow::RunState::Off);
         for (const char *name : {"ParametroHoje", "Label6", "st1Panel(2)"})
             QVERIFY2(f.text(name).isEmpty(), name);
         QCOMPARE(f.window.odometerText(), QString());
@@ -315,7 +315,7 @@ private slots:
         }
 
         QCOMPARE(f.messages.size(), 1);
-        QCOMPARE(f.window.runState(), DeadZone::RunState::Waiting);
+        QCOMPARE(f.window.runState(), MainWindow::RunState::Waiting);
         for (const char *name : {"ParametroHoje", "Label6", "st1Panel(2)"})
             QVERIFY2(f.text(name).isEmpty(), name);
         QCOMPARE(f.window.odometerText(), QString());

@@ -2,11 +2,11 @@
 // press feedback, the buttons as seen by the keyboard and by assistive technology, and the
 // two ways out of the program.
 #include "core/soundcues.h"
-#include "deadzonefixture.h"
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
-#include "windows/AboutSom/aboutsom.h"
-#include "windows/Configurador/configurador.h"
+#include "mainwindowfixture.h"
+#include "windows/about/aboutwindow.h"
+#include "windows/editor/patterneditor.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -58,9 +58,9 @@ QString cueName(Cue cue)
     return SoundCues::fileName(cue);
 }
 
-struct Fixture : DeadZoneFixture
+struct Fixture : MainWindowFixture
 {
-    Fixture() : DeadZoneFixture(QDateTime(QDate(2026, 3, 10), QTime(13, 20)), shippedData())
+    Fixture() : MainWindowFixture(QDateTime(QDate(2026, 3, 10), QTime(13, 20)), shippedData())
     {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -79,7 +79,7 @@ struct Fixture : DeadZoneFixture
     {
         child<QLineEdit>("ParametroMes")->setText(QStringLiteral("937"));
         play();
-        QCOMPARE(window.runState(), DeadZone::RunState::Running);
+        QCOMPARE(window.runState(), MainWindow::RunState::Running);
     }
 
     void prepare(Setup setup)
@@ -101,7 +101,7 @@ struct Fixture : DeadZoneFixture
         case Setup::Waiting:
             startCounting();
             child<PictureButton>("Image3")->click();
-            QCOMPARE(window.runState(), DeadZone::RunState::Waiting);
+            QCOMPARE(window.runState(), MainWindow::RunState::Waiting);
             break;
         }
         recorder.clear();
@@ -143,7 +143,7 @@ struct Fixture : DeadZoneFixture
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
-Q_DECLARE_METATYPE(DeadZone::RunState)
+Q_DECLARE_METATYPE(MainWindow::RunState)
 
 class TestToolPanel : public QObject
 {
@@ -243,11 +243,11 @@ private slots:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<bool>("listAfter");
         QTest::addColumn<bool>("panelAfter");
-        QTest::addColumn<DeadZone::RunState>("stateAfter");
+        QTest::addColumn<MainWindow::RunState>("stateAfter");
         QTest::addColumn<QStringList>("cues");
         QTest::addColumn<QString>("opened");
 
-        using RS = DeadZone::RunState;
+        using RS = MainWindow::RunState;
         const QStringList trena{cueName(Cue::Abretrena)};
         const QStringList pauseThenTrena{cueName(Cue::Clicar), cueName(Cue::Abretrena)};
         const QStringList none;
@@ -300,7 +300,7 @@ private slots:
         QFETCH(Setup, setup);
         QFETCH(bool, listAfter);
         QFETCH(bool, panelAfter);
-        QFETCH(DeadZone::RunState, stateAfter);
+        QFETCH(MainWindow::RunState, stateAfter);
         QFETCH(QStringList, cues);
         QFETCH(QString, opened);
         Fixture f;
@@ -313,14 +313,14 @@ private slots:
         QCOMPARE(!f.child<QFrame>("PainelList1")->isHidden(), listAfter);
         QCOMPARE(!f.child<QFrame>("PainelFerramentas")->isHidden(), panelAfter);
         QCOMPARE(f.window.runState(), stateAfter);
-        QCOMPARE(f.tickTimer()->isActive(), stateAfter == DeadZone::RunState::Running);
+        QCOMPARE(f.tickTimer()->isActive(), stateAfter == MainWindow::RunState::Running);
         QCOMPARE(f.recorder.played, cues);
         QCOMPARE(f.openedNames(), opened.isEmpty() ? QStringList() : QStringList{opened});
         QVERIFY(f.messages.isEmpty());
         if (listAfter)
             QCOMPARE(entryRows(f.child<QListWidget>("List1")), shippedEntries());
         QCOMPARE(f.window.aboutWindow() && f.window.aboutWindow()->isVisible(), button == 4);
-        QCOMPARE(f.window.editorLoaded() && f.window.configurador().isVisible(), button == 8);
+        QCOMPARE(f.window.editorLoaded() && f.window.patternEditor().isVisible(), button == 8);
     }
 
     void listButtonDoesNotReadAgainWhileTheListIsOpen()
@@ -362,7 +362,7 @@ private slots:
         for (PictureBox *wheel : wheels)
             blank << wheel->picture().cacheKey();
         f.child<PictureButton>("Image2")->click();
-        QCOMPARE(f.window.runState(), DeadZone::RunState::Running);
+        QCOMPARE(f.window.runState(), MainWindow::RunState::Running);
         f.child<QLabel>("Percent")->setText(QStringLiteral("37")); // as the odometer pass leaves it
         for (QLabel *label :
              {f.child<QLabel>("Label4"), f.child<QLabel>("Label8"), f.child<QLabel>("Percent"),
@@ -378,7 +378,7 @@ private slots:
              {f.child<QLabel>("Label4"), f.child<QLabel>("Label8"), f.child<QLabel>("Percent"),
               f.child<QLabel>("Label9"), f.child<QLabel>("Parametrohora")})
             QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
-        QCOMPARE(f.window.runState(), DeadZone::RunState::Off);
+        QCOMPARE(f.window.runState(), MainWindow::RunState::Off);
         QVERIFY(!f.tickTimer()->isActive());
         QVERIFY(!f.child<PictureBox>("Picture22")->isHidden());
         QVERIFY(f.child<QFrame>("PainelList1")->isHidden());
@@ -409,7 +409,7 @@ private slots:
     {
         Fixture f;
         f.child<PictureButton>("botao", 4)->click();
-        AboutSom *about = f.window.aboutWindow();
+        AboutWindow *about = f.window.aboutWindow();
         QVERIFY(about);
         QVERIFY(about->isVisible());
         QVERIFY(!about->isModal());
@@ -420,13 +420,13 @@ private slots:
         QVERIFY(about->isVisible());
 
         f.child<PictureButton>("botao", 8)->click();
-        Configurador *editor = &f.window.configurador();
+        PatternEditor *editor = &f.window.patternEditor();
         QVERIFY(editor->isVisible());
         QVERIFY(!editor->isModal());
         QCOMPARE(editor->windowTitle(), QStringLiteral("Configurador de Padrões"));
         editor->hide(); // as its "Sair" does
         f.child<PictureButton>("botao", 8)->click();
-        QCOMPARE(&f.window.configurador(), editor);
+        QCOMPARE(&f.window.patternEditor(), editor);
         QVERIFY(editor->isVisible());
         // The editor opens files through the main window's opener.
         editor->abretexto();
@@ -446,9 +446,9 @@ private slots:
         f.startCounting();
         f.child<PictureButton>("botao", 4)->click();
         f.child<PictureButton>("botao", 8)->click();
-        QPointer<Configurador> editor = &f.window.configurador();
+        QPointer<PatternEditor> editor = &f.window.patternEditor();
         editor->hide(); // loaded but hidden
-        QPointer<AboutSom> about = f.window.aboutWindow();
+        QPointer<AboutWindow> about = f.window.aboutWindow();
         const QByteArray before = f.dataFingerprint();
         f.recorder.clear();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/comparisonsettings.h"
+#include "plumbing/comparisonsettings.h"
 
 #include <QObject>
 #include <QPointer>

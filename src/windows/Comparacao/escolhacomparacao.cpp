@@ -3,7 +3,7 @@
 #include "core/numbermask.h"
 #include "core/rates.h"
 #include "data/entrygroups.h"
-#include "windows/groupedentrylist.h"
+#include "windows/mainwindow/groupedentrylist.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/comparisonsettings.h"
 #include "distribution/choicesetup.h"
+#include "plumbing/comparisonsettings.h"
 
 #include <QDialog>
 
