@@ -8,6 +8,7 @@
 #include "display/eventscreen.h"
 #include "display/odometerview.h"
 #include "display/paintcache.h"
+#include "display/textfitting.h"
 #include "display/twipsscale.h"
 #include "display/victimannouncer.h"
 #include "display/victimscene.h"
@@ -417,16 +418,10 @@ void Apresentacao::fit(Caption &caption)
     // The largest text height, down to a tenth at a time, whose wrapped text fits its box.
     QFont font = this->font();
     font.setBold(caption.bold);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    const int smallest = std::min(caption.minimumPixelSize, caption.pixelSize);
-    for (int size = caption.pixelSize;; size = std::max(smallest, size * 9 / 10)) {
-        font.setPixelSize(size);
-        const QRect needed = QFontMetrics(font).boundingRect(
-            QRect(0, 0, caption.box.width(), 100000), flags, caption.label->text());
-        if (size == smallest ||
-            (needed.height() <= caption.box.height() && needed.width() <= caption.box.width()))
-            break;
-    }
+    const TextFitting fitting{caption.pixelSize,
+                              std::min(caption.minimumPixelSize, caption.pixelSize), true,
+                              TextFitting::Step::Tenth, Qt::AlignCenter};
+    font.setPixelSize(fittingPixelSize(font, caption.label->text(), caption.box.size(), fitting));
     caption.label->setFont(font);
     caption.label->setGeometry(caption.box);
 }
