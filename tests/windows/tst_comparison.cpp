@@ -10,9 +10,11 @@
 #include "windows/Comparacao/comparisonlauncher.h"
 #include "windows/Comparacao/escolhacomparacao.h"
 #include "windows/sharepicture.h"
+#include "windows/sharepictureactions.h"
 #include "windows/startoptions.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -82,6 +84,7 @@ private slots:
     void layoutFits_data();
     void layoutFits();
     void spaceStartsAndPausesAll();
+    void noticeGivesWayToTheKeys();
     void newVictimMarksOneCounter_data();
     void newVictimMarksOneCounter();
     void dialogKeepsChoicesForNextTime();
@@ -301,6 +304,31 @@ void TestComparison::spaceStartsAndPausesAll()
     QSignalSpy leave(&view, &Comparacao::leaveRequested);
     QTest::keyClick(&view, Qt::Key_Escape);
     QCOMPARE(leave.count(), 1);
+}
+
+// A picture saved is told in place of the keys for a while (8 s, as on the presentation);
+// after it the state and the keys are shown again.
+void TestComparison::noticeGivesWayToTheKeys()
+{
+    FakeClock clock;
+    QTemporaryDir folder;
+    Comparacao view(clock);
+    view.setChoices(prepared({"mensal:937", "mensal:20"}, folder.path()), AccumulationMode::Dia);
+    view.startAll();
+    auto *actions = view.findChild<SharePictureActions *>(QStringLiteral("AcoesImagem"));
+    QVERIFY(actions);
+    const QString path = folder.filePath(QStringLiteral("comparacao.png"));
+    actions->setAskPath([&](QWidget *, const QString &) { return path; });
+    QCOMPARE(actions->saveAs(), path);
+    const QString told = "Imagem salva em " + QDir::toNativeSeparators(path);
+    QCOMPARE(view.stateText(), told);
+
+    clock.advanceMs(7'000);
+    QTest::keyClick(&view, Qt::Key_Space);
+    QCOMPARE(view.stateText(), told);
+    clock.advanceMs(2'000);
+    QTest::keyClick(&view, Qt::Key_Space);
+    QVERIFY(view.stateText().startsWith(QStringLiteral("Contando")));
 }
 
 void TestComparison::newVictimMarksOneCounter_data()
