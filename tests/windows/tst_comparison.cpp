@@ -85,6 +85,7 @@ private slots:
     void layoutFits();
     void spaceStartsAndPausesAll();
     void noticeGivesWayToTheKeys();
+    void leavingPutsTheWindowBack();
     void newVictimMarksOneCounter_data();
     void newVictimMarksOneCounter();
     void dialogKeepsChoicesForNextTime();
@@ -329,6 +330,27 @@ void TestComparison::noticeGivesWayToTheKeys()
     clock.advanceMs(2'000);
     QTest::keyClick(&view, Qt::Key_Space);
     QVERIFY(view.stateText().startsWith(QStringLiteral("Contando")));
+}
+
+// On one screen the main window hides while the comparison shows; shown again it may be placed
+// anew (a window manager centres it), which the hidden window's move stands for here.
+void TestComparison::leavingPutsTheWindowBack()
+{
+    DeadZoneFixture f(FakeClock().now(), DeadZoneFixture::shippedData());
+    f.window.show();
+    f.window.move(137, 91);
+    QTRY_COMPARE(f.window.pos(), QPoint(137, 91));
+    const QSize size = f.window.size();
+    const Comparison comparison{{CounterChoice::typed(937), CounterChoice::typed(20)},
+                                AccumulationMode::Dia};
+    QCOMPARE(f.window.comparison().open(comparison), QString());
+    QVERIFY(f.window.isHidden());
+    f.window.move(400, 300);
+    QTest::keyClick(f.window.comparison().view(), Qt::Key_Escape);
+    QVERIFY(!f.window.comparison().isOpen());
+    QVERIFY(f.window.isVisible());
+    QTRY_COMPARE(f.window.pos(), QPoint(137, 91));
+    QCOMPARE(f.window.size(), size);
 }
 
 void TestComparison::newVictimMarksOneCounter_data()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/comparisonsettings.h"
+#include "windows/fullscreenlauncher.h"
 
 #include <QObject>
 #include <QPointer>
@@ -63,5 +64,6 @@ private:
     QString m_settingsFile;
     std::function<int(EscolhaComparacao &)> m_runDialog;
     Comparacao *m_view = nullptr;
+    FullScreenLauncher m_launcher;
     bool m_reducedMotion = false;
 };
