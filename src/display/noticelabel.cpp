@@ -1,5 +1,7 @@
 #include "display/noticelabel.h"
 
+#include "display/textfitting.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -30,18 +32,15 @@ const NoticeLabel::Fit &NoticeLabel::fit() const
         return m_fit;
     QFont &fitted = m_fit.fitted;
     const int largest = QFontInfo(fitted).pixelSize();
+    const TextFitting fitting{largest, kSmallestPixelSize, true, TextFitting::Step::Pixel,
+                              alignment()};
     const auto fitsAt = [&](int size) {
         fitted.setPixelSize(size);
-        const QRect needed =
-            QFontMetrics(fitted).boundingRect(area, int(alignment()) | Qt::TextWordWrap, text());
-        return needed.width() <= area.width() && needed.height() <= area.height();
+        return textFits(fitted, text(), area.size(), fitting);
     };
     if (before >= kSmallestPixelSize && before < largest && !fitsAt(before + 1) && fitsAt(before))
         return m_fit;
-    for (int size = largest; size >= kSmallestPixelSize; --size) {
-        if (fitsAt(size))
-            break;
-    }
+    fitted.setPixelSize(fittingPixelSize(fitted, text(), area.size(), fitting));
     return m_fit;
 }
 

@@ -2,10 +2,10 @@
 
 #include "plumbing/savefolder.h"
 #include "plumbing/wholefile.h"
+#include "windows/savedialog.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -38,25 +38,10 @@ QString SharePageAction::suggestedPath() const
 
 QString SharePageAction::saveAs()
 {
-    const QString suggested = suggestedPath();
-    QString path;
-    if (m_hooks.askPath) {
-        path = m_hooks.askPath(m_view, suggested);
-    } else {
-        path = QFileDialog::getSaveFileName(m_view, QStringLiteral("Salvar página"), suggested,
-                                            QStringLiteral("Página HTML (*.html *.htm)"));
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".html");
-    }
-    if (path.isEmpty())
-        return QString();
-    const QString reason = saveTo(path);
-    if (!reason.isEmpty()) {
-        report(notSavedText(path, reason));
-        return QString();
-    }
-    report(savedText(path));
-    return path;
+    return askAndSave({m_view, suggestedPath(), m_hooks.askPath, QStringLiteral("Salvar página"),
+                       QStringLiteral("Página HTML (*.html *.htm)"), QStringLiteral("html"),
+                       [this](const QString &path) { return saveTo(path); }, &savedText,
+                       &notSavedText, [this](const QString &text) { report(text); }});
 }
 
 QString SharePageAction::saveTo(const QString &path)

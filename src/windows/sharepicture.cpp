@@ -1,9 +1,9 @@
 #include "windows/sharepicture.h"
 
 #include "core/sharepicturetext.h"
+#include "display/textfitting.h"
 
 #include <QBuffer>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -31,14 +31,9 @@ QLabel *captionLabel(QWidget *parent, const QString &name, Qt::Alignment alignme
 void fit(QLabel *label, const QRect &box, int largest)
 {
     QFont font = label->font();
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    for (int size = largest; size >= 6; size = qMin(size - 1, size * 9 / 10)) {
-        font.setPixelSize(size);
-        const QRect needed =
-            QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), 100000), flags, label->text());
-        if (needed.height() <= box.height() && needed.width() <= box.width())
-            break;
-    }
+    const TextFitting fitting{largest, 6, label->wordWrap(), TextFitting::Step::Tenth,
+                              label->alignment()};
+    font.setPixelSize(fittingPixelSize(font, label->text(), box.size(), fitting));
     label->setFont(font);
     label->setGeometry(box);
 }

@@ -3,12 +3,12 @@
 #include "core/sharepicturetext.h"
 #include "plumbing/savefolder.h"
 #include "plumbing/wholefile.h"
+#include "windows/savedialog.h"
 #include "windows/sharepicture.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QWidget>
@@ -49,25 +49,10 @@ QString SharePictureActions::suggestedPath() const
 
 QString SharePictureActions::saveAs()
 {
-    const QString suggested = suggestedPath();
-    QString path;
-    if (m_hooks.askPath) {
-        path = m_hooks.askPath(m_view, suggested);
-    } else {
-        path = QFileDialog::getSaveFileName(m_view, QStringLiteral("Salvar imagem"), suggested,
-                                            QStringLiteral("Imagem PNG (*.png)"));
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".png");
-    }
-    if (path.isEmpty())
-        return QString();
-    const QString reason = saveTo(path);
-    if (!reason.isEmpty()) {
-        report(notSavedText(path, reason));
-        return QString();
-    }
-    report(savedText(path));
-    return path;
+    return askAndSave({m_view, suggestedPath(), m_hooks.askPath, QStringLiteral("Salvar imagem"),
+                       QStringLiteral("Imagem PNG (*.png)"), QStringLiteral("png"),
+                       [this](const QString &path) { return saveTo(path); }, &savedText,
+                       &notSavedText, [this](const QString &text) { report(text); }});
 }
 
 QString SharePictureActions::saveTo(const QString &path)

@@ -11,8 +11,10 @@
 #include "windows/Comparacao/comparisonlauncher.h"
 #include "windows/Comparacao/escolhacomparacao.h"
 #include "windows/sharepicture.h"
+#include "windows/sharepictureactions.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -82,6 +84,8 @@ private slots:
     void layoutFits_data();
     void layoutFits();
     void spaceStartsAndPausesAll();
+    void noticeGivesWayToTheKeys();
+    void leavingPutsTheWindowBack();
     void newVictimMarksOneCounter_data();
     void newVictimMarksOneCounter();
     void dialogKeepsChoicesForNextTime();
@@ -302,6 +306,52 @@ void TestComparison::spaceStartsAndPausesAll()
     QSignalSpy leave(&view, &Comparacao::leaveRequested);
     QTest::keyClick(&view, Qt::Key_Escape);
     QCOMPARE(leave.count(), 1);
+}
+
+// A picture saved is told in place of the keys for a while (8 s, as on the presentation);
+// after it the state and the keys are shown again.
+void TestComparison::noticeGivesWayToTheKeys()
+{
+    FakeClock clock;
+    QTemporaryDir folder;
+    Comparacao view(clock);
+    view.setChoices(prepared({"mensal:937", "mensal:20"}, folder.path()), AccumulationMode::Dia);
+    view.startAll();
+    auto *actions = view.findChild<SharePictureActions *>(QStringLiteral("AcoesImagem"));
+    QVERIFY(actions);
+    const QString path = folder.filePath(QStringLiteral("comparacao.png"));
+    actions->setAskPath([&](QWidget *, const QString &) { return path; });
+    QCOMPARE(actions->saveAs(), path);
+    const QString told = "Imagem salva em " + QDir::toNativeSeparators(path);
+    QCOMPARE(view.stateText(), told);
+
+    clock.advanceMs(7'000);
+    QTest::keyClick(&view, Qt::Key_Space);
+    QCOMPARE(view.stateText(), told);
+    clock.advanceMs(2'000);
+    QTest::keyClick(&view, Qt::Key_Space);
+    QVERIFY(view.stateText().startsWith(QStringLiteral("Contando")));
+}
+
+// On one screen the main window hides while the comparison shows; shown again it may be placed
+// anew (a window manager centres it), which the hidden window's move stands for here.
+void TestComparison::leavingPutsTheWindowBack()
+{
+    MainWindowFixture f(FakeClock().now(), MainWindowFixture::shippedData());
+    f.window.show();
+    f.window.move(137, 91);
+    QTRY_COMPARE(f.window.pos(), QPoint(137, 91));
+    const QSize size = f.window.size();
+    const Comparison comparison{{CounterChoice::typed(937), CounterChoice::typed(20)},
+                                AccumulationMode::Dia};
+    QCOMPARE(f.window.comparison().open(comparison), QString());
+    QVERIFY(f.window.isHidden());
+    f.window.move(400, 300);
+    QTest::keyClick(f.window.comparison().view(), Qt::Key_Escape);
+    QVERIFY(!f.window.comparison().isOpen());
+    QVERIFY(f.window.isVisible());
+    QTRY_COMPARE(f.window.pos(), QPoint(137, 91));
+    QCOMPARE(f.window.size(), size);
 }
 
 void TestComparison::newVictimMarksOneCounter_data()

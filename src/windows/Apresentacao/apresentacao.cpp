@@ -5,19 +5,15 @@
 #include "core/clock.h"
 #include "core/counter.h"
 #include "core/counttext.h"
-#include "display/eventscreen.h"
 #include "display/odometerview.h"
 #include "display/paintcache.h"
+#include "display/textfitting.h"
 #include "display/twipsscale.h"
 #include "display/victimannouncer.h"
 #include "display/victimscene.h"
-#include "windows/sharepageaction.h"
-#include "windows/sharepictureactions.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -60,11 +56,10 @@ QLabel *overlayLabel(QWidget *parent, const QString &name, const QColor &colour)
 } // namespace
 
 Apresentacao::Apresentacao(Counter &counter, Clock &clock, QWidget *parent)
-    : QWidget(parent), m_counter(counter), m_clock(clock)
+    : FullScreenView(clock, parent), m_counter(counter), m_clock(clock)
 {
     setObjectName(QStringLiteral("Apresentacao"));
     setWindowTitle(QStringLiteral("Quorvel Counter - Apresentação"));
-    setFocusPolicy(Qt::StrongFocus);
     m_shown.forgetShownDigits();
     build();
 
@@ -81,19 +76,6 @@ Apresentacao::Apresentacao(Counter &counter, Clock &clock, QWidget *parent)
     connect(&m_counter, &Counter::figureChanged, this, &Apresentacao::refresh);
     connect(&m_counter, &Counter::modeChanged, this, &Apresentacao::refresh);
     connect(&m_counter, &Counter::patternChanged, this, &Apresentacao::refresh);
-
-    // Ctrl+S and Ctrl+C: the picture of the view as it stands, at its own size.
-    SharePictureActions::Hooks hooks;
-    hooks.picture = [this] { return SharePicture(*this).draw(size(), m_clock.now()); };
-    hooks.now = [this] { return m_clock.now(); };
-    hooks.report = [this](const QString &text) {
-        m_notice = text;
-        m_noticeUntil = m_clock.now().addSecs(8);
-        refresh();
-        emit pictureReported(text);
-    };
-    SharePictureActions::attach(this, hooks);
-    SharePageAction::attach(this, {[this] { return livePage(); }, hooks.now, hooks.report, {}, {}});
 }
 
 Apresentacao::~Apresentacao() = default;
@@ -101,10 +83,8 @@ Apresentacao::~Apresentacao() = default;
 void Apresentacao::build()
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, kBackground);
     colours.setColor(QPalette::WindowText, kText);
     setPalette(colours);
-    setAutoFillBackground(true);
 
     const auto label = [this](Caption &caption, const QString &name, bool bold,
                               const QColor &colour) {
@@ -180,8 +160,6 @@ void Apresentacao::build()
     m_RelogApresentacao->setInterval(1000);
     connect(m_RelogApresentacao, &QTimer::timeout, this, &Apresentacao::refresh);
 
-    m_eventScreen = new EventScreen(*this);
-
     m_RelogMarca = new QTimer(this);
     m_RelogMarca->setObjectName(QStringLiteral("RelogMarca"));
     m_RelogMarca->setSingleShot(true);
@@ -221,11 +199,8 @@ void Apresentacao::setVictimKind(int kind)
     m_victimKind = kind >= 0 && kind <= 2 ? kind : -1;
 }
 
-void Apresentacao::open(const QScreen *mainScreen)
+void Apresentacao::opening()
 {
-    if (m_open)
-        return;
-    m_open = true;
     m_tally.start(m_clock.now(), m_counter.count());
     m_ProximaVitima->setValue(0);
     m_shown = CounterState();
@@ -239,19 +214,13 @@ void Apresentacao::open(const QScreen *mainScreen)
     if (m_counter.count())
         onFrame();
     m_RelogApresentacao->start();
-    m_eventScreen->open(mainScreen);
 }
 
-void Apresentacao::closeView()
+void Apresentacao::closing()
 {
-    if (!m_open)
-        return;
-    m_open = false;
     m_RelogApresentacao->stop();
     m_RelogMarca->stop();
     m_scene->pause();
-    m_eventScreen->close();
-    hide();
 }
 
 // ---- The counter's signals ----------------------------------------------------------------
@@ -300,7 +269,7 @@ void Apresentacao::onFrame()
     const OdometerFrame::Step step = m_frame.tick(m_shown, m_victimKind);
     m_ProximaVitima->setValue(step.progress);
     m_odometer->apply(step, m_shown);
-    if (!m_open || firstShow)
+    if (!isOpen() || firstShow)
         return;
     if (!m_reducedMotion)
         m_scene->start(step.animation);
@@ -363,8 +332,8 @@ void Apresentacao::onCapacityReached()
 
 QString Apresentacao::runStateText() const
 {
-    if (!m_notice.isEmpty() && m_clock.now() < m_noticeUntil)
-        return m_notice;
+    if (const QString told = notice(); !told.isEmpty())
+        return told;
     // With a projector plugged in, the key that moves the view there (or back).
     const QString otherScreen =
         QGuiApplication::screens().size() > 1 ? QStringLiteral("  ·  F10: outra tela") : QString();
@@ -412,16 +381,10 @@ void Apresentacao::fit(Caption &caption)
     // The largest text height, down to a tenth at a time, whose wrapped text fits its box.
     QFont font = this->font();
     font.setBold(caption.bold);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    const int smallest = std::min(caption.minimumPixelSize, caption.pixelSize);
-    for (int size = caption.pixelSize;; size = std::max(smallest, size * 9 / 10)) {
-        font.setPixelSize(size);
-        const QRect needed = QFontMetrics(font).boundingRect(
-            QRect(0, 0, caption.box.width(), 100000), flags, caption.label->text());
-        if (size == smallest ||
-            (needed.height() <= caption.box.height() && needed.width() <= caption.box.width()))
-            break;
-    }
+    const TextFitting fitting{caption.pixelSize,
+                              std::min(caption.minimumPixelSize, caption.pixelSize), true,
+                              TextFitting::Step::Tenth, Qt::AlignCenter};
+    font.setPixelSize(fittingPixelSize(font, caption.label->text(), caption.box.size(), fitting));
     caption.label->setFont(font);
     caption.label->setGeometry(caption.box);
 }
@@ -664,50 +627,12 @@ QList<QWidget *> Apresentacao::shownParts() const
     return parts;
 }
 
-// ---- Keys ---------------------------------------------------------------------------------
-
-void Apresentacao::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Space:
-        if (!event->isAutoRepeat())
-            emit startOrPauseRequested();
-        event->accept();
-        return;
-    case Qt::Key_Escape:
-    case Qt::Key_F11:
-        emit leaveRequested();
-        event->accept();
-        return;
-    case Qt::Key_F10:
-        m_eventScreen->moveToNextScreen();
-        event->accept();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
-}
-
-void Apresentacao::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    arrange();
-}
-
-void Apresentacao::closeEvent(QCloseEvent *event)
-{
-    // Closed by the desktop (a window button, Alt+F4): back to the main window, as with Esc.
-    event->accept();
-    if (m_open)
-        emit leaveRequested();
-}
-
 // ---- The picture to share ------------------------------------------------------------------
 
 void Apresentacao::preparePicture(const QSize &size, int captionHeight)
 {
     // Not on screen, the view shows the count of this instant straight away.
-    if (!m_open) {
+    if (!isOpen()) {
         m_shown = CounterState();
         m_shown.forgetShownDigits();
         m_odometer->blank();
@@ -731,9 +656,7 @@ void Apresentacao::preparePicture(const QSize &size, int captionHeight)
          std::initializer_list<QWidget *>{m_Estado.label, m_DesdeInicio.label, m_Fonte.label,
                                           m_LegendaProximaVitima.label, m_ProximaVitima, m_Pausado})
         onScreenOnly->hide();
-    m_sizeBeforePicture = this->size();
-    if (size != this->size())
-        resize(size);
+    takePictureSize(size);
     arrange();
     m_scene->pause();
 }
@@ -749,8 +672,7 @@ void Apresentacao::finishPicture()
                                           m_LegendaProximaVitima.label, m_ProximaVitima})
         onScreenOnly->show();
     m_Pausado->setVisible(m_counter.runState() == Counter::RunState::Paused);
-    if (m_sizeBeforePicture.isValid() && m_sizeBeforePicture != size())
-        resize(m_sizeBeforePicture);
+    restoreScreenSize();
     arrange();
 }
 

@@ -5,19 +5,16 @@
 #include "core/odometerframe.h"
 #include "core/presentationtally.h"
 #include "distribution/livepage.h"
-#include "windows/sharepicture.h"
+#include "windows/fullscreenview.h"
 
 #include <QList>
 #include <QRect>
-#include <QWidget>
 
 class Clock;
 class Counter;
-class EventScreen;
 class OdometerView;
 class QLabel;
 class QProgressBar;
-class QScreen;
 class QTimer;
 class VictimAnnouncer;
 class VictimScene;
@@ -27,7 +24,7 @@ class VictimScene;
 // can show beside the main window on another screen; it never counts by itself. Space asks to
 // start or pause, Esc or F11 to leave: whoever opened it decides. F10 moves it to the next
 // screen.
-class Apresentacao : public QWidget, public PictureSource
+class Apresentacao : public FullScreenView
 {
     Q_OBJECT
 
@@ -45,18 +42,8 @@ public:
     // 2 police car.
     void setVictimKind(int kind);
 
-    // Starts "desde que esta tela abriu" and shows the view at full screen, on a screen other
-    // than `mainScreen` (the main window's) when there is one, or on the screen asked for.
-    void open(const QScreen *mainScreen = nullptr);
-    void closeView();
-    bool isOpen() const { return m_open; }
-
-    // The screen asked for, as Qt lists them from 0 (-1: any but the main window's), the
-    // screensaver held off and the pointer hidden while open.
-    EventScreen &eventScreen() const { return *m_eventScreen; }
-
     // Lays the view out for its present size (also on every resize).
-    void arrange();
+    void arrange() override;
 
     // The texts on show, for checks.
     QString sentence() const;
@@ -83,23 +70,20 @@ public:
 
     // The picture to share (Ctrl+S saves it, Ctrl+C copies it): the view without its key
     // hints and tally, the wheels at rest, laid out for the picture's size.
-    QWidget *pictureView() override { return this; }
     void preparePicture(const QSize &size, int captionHeight) override;
     void finishPicture() override;
     QStringList pictureSources() const override;
-    // The page that counts in a browser what the view counts (Ctrl+Shift+S saves it).
-    LivePage livePage() const;
+    LivePage livePage() const override;
 
 signals:
     void startOrPauseRequested();
-    void leaveRequested();
-    // What became of a picture saved or copied ("Imagem salva em …").
-    void pictureReported(const QString &text);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    // Starts "desde que esta tela abriu" and the view's clock.
+    void opening() override;
+    void closing() override;
+    void startOrPause() override { emit startOrPauseRequested(); }
+    void noticeChanged() override { refresh(); }
 
 private:
     // A text label with the box it is given, its largest and smallest text heights in pixels.
@@ -130,8 +114,6 @@ private:
 
     Counter &m_counter;
     Clock &m_clock;
-    EventScreen *m_eventScreen = nullptr;
-    bool m_open = false;
     bool m_reducedMotion = false;
     int m_victimKind = -1;
     CountDescription m_what;
@@ -168,10 +150,4 @@ private:
     VictimAnnouncer *m_announcer = nullptr;
     QTimer *m_RelogApresentacao = nullptr;
     QTimer *m_RelogMarca = nullptr;
-
-    // The picture to share: the size preparePicture changed, put back by finishPicture.
-    QSize m_sizeBeforePicture;
-    // A notice in place of the key hints for a while ("Imagem salva em …").
-    QString m_notice;
-    QDateTime m_noticeUntil;
 };

@@ -2,22 +2,15 @@
 
 #include "core/clock.h"
 #include "core/counter.h"
-#include "display/eventscreen.h"
 #include "windows/Comparacao/comparedcounter.h"
-#include "windows/sharepageaction.h"
-#include "windows/sharepictureactions.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPalette>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const QColor kBackground(16, 20, 26);
 const QColor kQuiet(200, 208, 218);
 
 // The strip at the foot with the state and the keys, as a share of the height.
@@ -28,15 +21,10 @@ constexpr int kGap = 12;
 
 } // namespace
 
-Comparacao::Comparacao(Clock &clock, QWidget *parent) : QWidget(parent), m_clock(clock)
+Comparacao::Comparacao(Clock &clock, QWidget *parent) : FullScreenView(clock, parent)
 {
     setObjectName(QStringLiteral("Comparacao"));
     setWindowTitle(QStringLiteral("Quorvel Counter - Comparação"));
-    setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, kBackground);
-    setPalette(colours);
     resize(1280, 720);
 
     m_state = new QLabel(this);
@@ -44,18 +32,6 @@ Comparacao::Comparacao(Clock &clock, QWidget *parent) : QWidget(parent), m_clock
     m_state->setAlignment(Qt::AlignCenter);
     m_state->setStyleSheet(QStringLiteral("color: %1;").arg(kQuiet.name()));
 
-    m_eventScreen = new EventScreen(*this);
-
-    SharePictureActions::Hooks hooks;
-    hooks.picture = [this] { return SharePicture(*this).draw(size(), m_clock.now()); };
-    hooks.now = [this] { return m_clock.now(); };
-    hooks.report = [this](const QString &text) {
-        m_notice = text;
-        showState();
-        emit pictureReported(text);
-    };
-    SharePictureActions::attach(this, hooks);
-    SharePageAction::attach(this, {[this] { return livePage(); }, hooks.now, hooks.report, {}, {}});
     showState();
 }
 
@@ -70,7 +46,7 @@ void Comparacao::setChoices(const QList<PreparedChoice> &choices, AccumulationMo
     m_choices = choices;
     int position = 0;
     for (const PreparedChoice &choice : choices) {
-        auto *counter = new Counter(m_clock, this);
+        auto *counter = new Counter(clock(), this);
         counter->setStopsAtCapacity(false);
         counter->setPacesWheels(false);
         counter->setMode(mode);
@@ -128,23 +104,6 @@ void Comparacao::setReducedMotion(bool on)
         panel->setReducedMotion(on);
 }
 
-void Comparacao::open(const QScreen *mainScreen)
-{
-    m_open = true;
-    arrange();
-    m_eventScreen->open(mainScreen);
-}
-
-void Comparacao::closeView()
-{
-    if (!m_open)
-        return;
-    m_open = false;
-    pauseAll();
-    m_eventScreen->close();
-    hide();
-}
-
 QString Comparacao::stateText() const
 {
     return m_state->text();
@@ -156,8 +115,8 @@ void Comparacao::showState()
     state +=
         QStringLiteral(" · Espaço: iniciar ou pausar · Esc: voltar · F10: outra tela · Ctrl+S: "
                        "salvar imagem");
-    if (!m_notice.isEmpty())
-        state = m_notice;
+    if (const QString told = notice(); !told.isEmpty())
+        state = told;
     m_state->setText(state);
 }
 
@@ -218,57 +177,19 @@ void Comparacao::arrangeIn(const QSize &size, int footerHeight)
     }
 }
 
-void Comparacao::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Space:
-        if (!event->isAutoRepeat())
-            startOrPauseAll();
-        event->accept();
-        return;
-    case Qt::Key_Escape:
-    case Qt::Key_F11:
-        event->accept();
-        emit leaveRequested();
-        return;
-    case Qt::Key_F10:
-        event->accept();
-        m_eventScreen->moveToNextScreen();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
-}
-
-void Comparacao::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    arrange();
-}
-
-void Comparacao::closeEvent(QCloseEvent *event)
-{
-    // Closed by the desktop (a window button, Alt+F4): as Esc.
-    event->accept();
-    if (m_open)
-        emit leaveRequested();
-}
-
 // ---- The picture to share ------------------------------------------------------------------
 
 void Comparacao::preparePicture(const QSize &size, int captionHeight)
 {
     m_picture = true;
     m_pictureFooter = captionHeight;
-    m_sizeBeforePicture = this->size();
+    takePictureSize(size);
     for (Counter *counter : std::as_const(m_counters)) {
         if (!counter->count() && counter->hasFigure())
             counter->recount();
     }
     for (ComparedCounter *panel : std::as_const(m_panels))
         panel->endMark();
-    if (size != this->size())
-        resize(size);
     arrangeIn(size, captionHeight);
     m_state->hide();
 }
@@ -276,8 +197,7 @@ void Comparacao::preparePicture(const QSize &size, int captionHeight)
 void Comparacao::finishPicture()
 {
     m_picture = false;
-    if (m_sizeBeforePicture.isValid() && m_sizeBeforePicture != size())
-        resize(m_sizeBeforePicture);
+    restoreScreenSize();
     arrange();
 }
 
@@ -297,7 +217,7 @@ QStringList Comparacao::pictureSources() const
 LivePage Comparacao::livePage() const
 {
     LivePage page;
-    page.madeAt = m_clock.now();
+    page.madeAt = clock().now();
     page.timeZoneId = localTimeZoneId();
     for (const ComparedCounter *panel : m_panels) {
         if (panel->counter().hasFigure())

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/counter.h"
 #include "core/counttext.h"
+#include "display/textfitting.h"
 #include "display/victimannouncer.h"
 
 #include <QFontMetrics>
@@ -48,16 +49,14 @@ QFont pixelFont(int pixelSize, bool bold)
 }
 
 // A label's text fits its box: wrapped within the height, or on one line within the width.
+TextFitting labelFitting(const QLabel *label, int largest, int smallest)
+{
+    return {largest, smallest, label->wordWrap(), TextFitting::Step::Pixel, Qt::AlignHCenter};
+}
+
 bool fits(const QLabel *label, const QSize &box)
 {
-    const QFontMetrics metrics(label->font());
-    if (label->wordWrap()) {
-        const QRect needed = metrics.boundingRect(
-            QRect(0, 0, box.width(), 100000), Qt::TextWordWrap | Qt::AlignHCenter, label->text());
-        return needed.width() <= box.width() && needed.height() <= box.height();
-    }
-    return metrics.horizontalAdvance(label->text()) <= box.width() &&
-           metrics.height() <= box.height();
+    return textFits(label->font(), label->text(), box, labelFitting(label, 0, 0));
 }
 
 // The count's two parts, for the text and for the widths.
@@ -272,11 +271,11 @@ void ComparedCounter::fitPlain(QLabel *label, const QRect &box, const QString &f
 {
     label->setGeometry(box);
     label->setText(full);
-    for (int size = std::max(largest, smallest); size >= smallest; --size) {
-        label->setFont(pixelFont(size, false));
-        if (fits(label, box.size()))
-            return;
-    }
+    const TextFitting fitting = labelFitting(label, largest, smallest);
+    label->setFont(
+        pixelFont(fittingPixelSize(pixelFont(largest, false), full, box.size(), fitting), false));
+    if (fits(label, box.size()))
+        return;
     const QFontMetrics metrics(label->font());
     label->setText(metrics.elidedText(full, Qt::ElideRight, box.width()));
 }
@@ -290,11 +289,11 @@ void ComparedCounter::fitSentence(const QRect &box)
     const int smallest = std::min(largest, std::max(11, box.height() / 5));
     const QDate today = m_counter.clock().now().date();
     m_sentence->setText(m_fullSentence);
-    for (int size = largest; size >= smallest; --size) {
-        m_sentence->setFont(pixelFont(size, true));
-        if (fits(m_sentence, box.size()))
-            return;
-    }
+    const TextFitting fitting = labelFitting(m_sentence, largest, smallest);
+    m_sentence->setFont(pixelFont(
+        fittingPixelSize(pixelFont(largest, true), m_fullSentence, box.size(), fitting), true));
+    if (fits(m_sentence, box.size()))
+        return;
     CountDescription shortened = m_what;
     QString name = m_what.title.isEmpty() ? m_what.entryName : m_what.title;
     while (name.size() > 1) {

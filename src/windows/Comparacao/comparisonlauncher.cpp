@@ -9,7 +9,7 @@
 
 ComparisonLauncher::ComparisonLauncher(Clock &clock, DataCatalog &catalog, QWidget *mainWindow)
     : QObject(mainWindow), m_clock(clock), m_catalog(catalog), m_mainWindow(mainWindow),
-      m_settingsFile(comparisonSettingsFile())
+      m_settingsFile(comparisonSettingsFile()), m_launcher(mainWindow)
 {
 }
 
@@ -61,10 +61,7 @@ QString ComparisonLauncher::openWith(const Comparison &comparison)
     Comparacao &view = ensureView();
     view.setChoices(prepared, comparison.mode);
     view.startAll();
-    view.open(m_mainWindow ? m_mainWindow->screen() : nullptr);
-    // On a screen of its own (a projector) the view leaves the main window usable beside it.
-    if (m_mainWindow)
-        m_mainWindow->setVisible(view.screen() != m_mainWindow->screen());
+    m_launcher.open(view);
     return QString();
 }
 
@@ -72,12 +69,7 @@ void ComparisonLauncher::leave()
 {
     if (!m_view)
         return;
-    m_view->closeView();
-    if (m_mainWindow) {
-        m_mainWindow->show();
-        m_mainWindow->raise();
-        m_mainWindow->activateWindow();
-    }
+    m_launcher.close(*m_view);
 }
 
 void ComparisonLauncher::setReducedMotion(bool on)

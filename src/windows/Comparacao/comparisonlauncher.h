@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plumbing/comparisonsettings.h"
+#include "windows/fullscreenlauncher.h"
 
 #include <QObject>
 #include <QPointer>
@@ -64,5 +65,6 @@ private:
     QString m_settingsFile;
     std::function<int(EscolhaComparacao &)> m_runDialog;
     Comparacao *m_view = nullptr;
+    FullScreenLauncher m_launcher;
     bool m_reducedMotion = false;
 };

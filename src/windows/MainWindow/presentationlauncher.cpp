@@ -9,7 +9,7 @@
 #include <QWidget>
 
 PresentationLauncher::PresentationLauncher(Counter &counter, Clock &clock, QWidget *window)
-    : QObject(window), m_counter(counter), m_clock(clock), m_window(window)
+    : QObject(window), m_counter(counter), m_clock(clock), m_window(window), m_launcher(window)
 {
 }
 
@@ -39,22 +39,14 @@ void PresentationLauncher::open(bool reducedMotion, int victimKind)
     view();
     m_view->setReducedMotion(reducedMotion);
     m_view->setVictimKind(victimKind);
-    m_windowGeometry = m_window->isVisible() ? m_window->saveGeometry() : QByteArray();
-    m_view->open(m_window->screen());
-    // On a screen of its own (a projector) the view leaves the window usable beside it.
-    m_window->setVisible(m_view->screen() != m_window->screen());
+    m_launcher.open(*m_view);
 }
 
 void PresentationLauncher::close()
 {
     if (!isOpen())
         return;
-    m_view->closeView();
-    if (!m_windowGeometry.isEmpty() && m_window->isHidden())
-        m_window->restoreGeometry(m_windowGeometry);
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    m_launcher.close(*m_view);
 }
 
 bool PresentationLauncher::isOpen() const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "windows/fullscreenlauncher.h"
+
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -52,7 +53,5 @@ private:
     Clock &m_clock;
     QWidget *m_window;
     Apresentacao *m_view = nullptr;
-    // Where the window stood when the view opened: a window shown again may otherwise be
-    // placed anew by the window manager (centred).
-    QByteArray m_windowGeometry;
+    FullScreenLauncher m_launcher;
 };
