@@ -37,10 +37,10 @@
 #include "display/picturebutton.h"
 #include "display/svgpicture.h"
 #include "plumbing/localtimezone.h"
-#include "windows/Apresentacao/apresentacao.h"
-#include "windows/Comparacao/comparacao.h"
+#include "windows/comparison/comparisonview.h"
 #include "windows/editor/patterneditor.h"
 #include "windows/mainwindow/mainwindow.h"
+#include "windows/presentation/presentationview.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -324,7 +324,7 @@ int runComparison(int seconds)
           QStringLiteral("Furtos em geral na cidade de São Paulo")})
         choices.append(prepareChoice(CounterChoice::entry(name), files));
     choices.append(prepareChoice(CounterChoice::typed(1296000), files));
-    Comparacao view(clock);
+    ComparisonView view(clock);
     view.setChoices(choices, AccumulationMode::Ano);
     view.resize(1280, 720);
     view.show();
@@ -465,7 +465,7 @@ int runGuidePictures(const QString &folderPath)
     named<PictureButton>(window, "Image2")->click();
     recountAndDraw(window);
     window.enterPresentation();
-    Apresentacao &view = *window.presentation();
+    PresentationView &view = *window.presentation();
     view.setWindowState(Qt::WindowNoState);
     clock.advanceSeconds(600);
     recountAndDraw(window);

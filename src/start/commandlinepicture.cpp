@@ -6,10 +6,10 @@
 #include "data/countdescription.h"
 #include "distribution/choicesetup.h"
 #include "plumbing/wholefile.h"
-#include "windows/Apresentacao/apresentacao.h"
-#include "windows/Comparacao/comparacao.h"
-#include "windows/Comparacao/comparedcounter.h"
-#include "windows/sharepicture.h"
+#include "windows/comparison/comparedcounter.h"
+#include "windows/comparison/comparisonview.h"
+#include "windows/presentation/presentationview.h"
+#include "windows/sharing/sharepicture.h"
 
 #include "display/odometerview.h"
 
@@ -44,7 +44,7 @@ PictureRun writeComparisonPicture(const StartOptions &options, Clock &clock,
         if (!prepared.constLast().isCountable())
             return refused(kCommandLineErrorStatus, prepared.constLast().error);
     }
-    Comparacao view(clock);
+    ComparisonView view(clock);
     view.setReducedMotion(true);
     view.setChoices(prepared, options.mode.value_or(AccumulationMode::Dia));
     view.startAll();
@@ -82,7 +82,7 @@ PictureRun writeCountPicture(const StartOptions &options, Clock &clock, const Da
         return refused(kCommandLineErrorStatus, why);
     }
 
-    Apresentacao view(counter, clock);
+    PresentationView view(counter, clock);
     view.setReducedMotion(true); // the wheels at rest, no animation started
     const DescribedCount described =
         describeCount(counter.choice(), counter.monthlyFigure(), files.sources,

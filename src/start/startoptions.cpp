@@ -6,7 +6,7 @@
 #include "data/entrymatching.h"
 #include "distribution/choicesetup.h"
 #include "plumbing/datadirectory.h"
-#include "windows/Comparacao/comparisonlauncher.h"
+#include "windows/comparison/comparisonlauncher.h"
 #include "windows/mainwindow/mainwindow.h"
 
 #include <QDir>

@@ -7,9 +7,9 @@
 #include "plumbing/datadirectory.h"
 #include "start/startoptions.h"
 #include "testfiles.h"
-#include "windows/Apresentacao/apresentacao.h"
-#include "windows/Comparacao/comparacao.h"
+#include "windows/comparison/comparisonview.h"
 #include "windows/mainwindow/mainwindow.h"
+#include "windows/presentation/presentationview.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -5,9 +5,9 @@
 #include "distribution/choicesetup.h"
 #include "fakeclock.h"
 #include "mainwindowfixture.h"
-#include "windows/Apresentacao/apresentacao.h"
-#include "windows/Comparacao/comparacao.h"
-#include "windows/Comparacao/comparedcounter.h"
+#include "windows/comparison/comparedcounter.h"
+#include "windows/comparison/comparisonview.h"
+#include "windows/presentation/presentationview.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -92,7 +92,7 @@ void TestAccessibleGeometry::presentation()
     QFETCH(double, monthly);
     FakeClock clock(kNoon);
     Counter counter(clock);
-    Apresentacao view(counter, clock);
+    PresentationView view(counter, clock);
     counter.setTypedFigure(monthly);
     CountDescription what;
     what.typedMonthly = monthly;
@@ -165,7 +165,7 @@ void TestAccessibleGeometry::comparison()
     QList<PreparedChoice> choices;
     for (const QString &choice : all.mid(0, counters))
         choices.append(prepareChoice(*CounterChoice::fromSetting(choice), files));
-    Comparacao view(f.clock);
+    ComparisonView view(f.clock);
     view.setChoices(choices, AccumulationMode::Ano);
     view.startAll();
     view.show();

@@ -8,10 +8,10 @@
 #include "distribution/choicesetup.h"
 #include "fakeclock.h"
 #include "mainwindowfixture.h"
-#include "windows/Apresentacao/apresentacao.h"
-#include "windows/Comparacao/comparacao.h"
-#include "windows/Comparacao/comparedcounter.h"
-#include "windows/sharepicture.h"
+#include "windows/comparison/comparedcounter.h"
+#include "windows/comparison/comparisonview.h"
+#include "windows/presentation/presentationview.h"
+#include "windows/sharing/sharepicture.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -108,7 +108,7 @@ public:
     {
         m_source.preparePicture(size, captionHeight);
         texts = shownTexts(*pictureView());
-        if (auto *view = qobject_cast<Apresentacao *>(pictureView());
+        if (auto *view = qobject_cast<PresentationView *>(pictureView());
             view && !view->odometer()->parentWidget()->isHidden())
             texts += decimalDigits(*view, *view->odometer());
     }
@@ -164,7 +164,7 @@ void TestAudience::paceLinesInTheViews()
     FakeClock clock(QDateTime(QDate(2026, 3, 10), QTime(3, 30)));
     Counter counter(clock);
     counter.chooseEntry(entryChoice(QStringLiteral("Minha cidade")), 720, userPattern());
-    Apresentacao view(counter, clock);
+    PresentationView view(counter, clock);
     view.resize(1280, 720);
     view.open();
     ComparedCounter panel(counter, 0);
@@ -217,7 +217,7 @@ void TestAudience::brazilianNumbersWhateverTheLocale()
     const QString rate = QStringLiteral("taxa de 40,6 por 100 mil habitantes em 2024");
 
     // The presentation: the rate, the pace and the count written in an upright picture.
-    Apresentacao &view = f.window.presentationView();
+    PresentationView &view = f.window.presentationView();
     QVERIFY2(view.sourceText().endsWith(rate), qPrintable(view.sourceText()));
     QCOMPARE(view.intervalText(), QStringLiteral("uma vítima a cada 1 h 26 min, em média"));
     NotingSource noting(view);
@@ -236,7 +236,7 @@ void TestAudience::brazilianNumbersWhateverTheLocale()
              qPrintable(picture.caption().sourcesText()));
 
     // The comparison: each counter's count and rate.
-    Comparacao comparison(f.clock);
+    ComparisonView comparison(f.clock);
     comparison.setReducedMotion(true);
     const DataCatalog files = DataCatalog::read(f.window.dataDirectory());
     comparison.setChoices(
@@ -258,7 +258,7 @@ void TestAudience::pausedCountStaysInSight()
     FakeClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
     Counter counter(clock);
     counter.setTypedFigure(3000000);
-    Apresentacao view(counter, clock);
+    PresentationView view(counter, clock);
     view.resize(1280, 720);
     view.open();
     QVERIFY(counter.start());
@@ -301,7 +301,7 @@ void TestAudience::contrastOfThePresentation()
     f.recount();
     for (int i = 0; i < 11; ++i)
         f.fire(f.frameTimer());
-    Apresentacao &view = f.window.presentationView();
+    PresentationView &view = f.window.presentationView();
     view.resize(1280, 720);
     view.arrange();
     QList<std::pair<QString, QRect>> texts = shownTexts(view);
@@ -330,7 +330,7 @@ void TestAudience::contrastOfPictures()
     QFETCH(QSize, size);
     QFETCH(bool, comparison);
     BahiaFixture f;
-    Comparacao compared(f.clock);
+    ComparisonView compared(f.clock);
     PictureSource *source = &f.window.presentationView();
     if (comparison) {
         compared.setReducedMotion(true);

@@ -1,8 +1,8 @@
 // The window's commands typed while the focus is in the monthly field, with a count running:
 // they run, and the figure and the count stay. Typing keys are still filtered there.
 #include "mainwindowfixture.h"
-#include "windows/Comparacao/comparisonlauncher.h"
-#include "windows/Comparacao/escolhacomparacao.h"
+#include "windows/comparison/comparisondialog.h"
+#include "windows/comparison/comparisonlauncher.h"
 
 #include <QAction>
 #include <QDialog>
@@ -25,7 +25,7 @@ struct Fixture : MainWindowFixture
     {
         // The comparison's dialog is answered here: a refusal leaves the count as it was.
         window.comparison().setDialogRunner(
-            [](EscolhaComparacao &) { return int(QDialog::Rejected); });
+            [](ComparisonDialog &) { return int(QDialog::Rejected); });
         window.show();
         window.activateWindow();
     }

@@ -6,12 +6,12 @@
 #include "mainwindowfixture.h"
 #include "plumbing/comparisonsettings.h"
 #include "start/startoptions.h"
-#include "windows/Comparacao/comparacao.h"
-#include "windows/Comparacao/comparedcounter.h"
-#include "windows/Comparacao/comparisonlauncher.h"
-#include "windows/Comparacao/escolhacomparacao.h"
-#include "windows/sharepicture.h"
-#include "windows/sharepictureactions.h"
+#include "windows/comparison/comparedcounter.h"
+#include "windows/comparison/comparisondialog.h"
+#include "windows/comparison/comparisonlauncher.h"
+#include "windows/comparison/comparisonview.h"
+#include "windows/sharing/sharepicture.h"
+#include "windows/sharing/sharepictureactions.h"
 
 #include <QAction>
 #include <QDir>
@@ -141,7 +141,7 @@ void TestComparison::figureEqualsMainWindow()
     f.recount();
     QVERIFY(f.window.counter().count());
 
-    Comparacao view(f.clock);
+    ComparisonView view(f.clock);
     view.setChoices(prepared({choice, "mensal:10"}, f.window.dataDirectory()), modeNamed(mode));
     view.startAll();
     QVERIFY(view.counter(0).count());
@@ -182,7 +182,7 @@ void TestComparison::handWorkedCounts()
 
     FakeClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
     QTemporaryDir empty;
-    Comparacao view(clock);
+    ComparisonView view(clock);
     view.setChoices(prepared({QStringLiteral("mensal:%1").arg(monthly), "mensal:1"}, empty.path()),
                     modeNamed(mode));
     view.startAll();
@@ -223,7 +223,7 @@ void TestComparison::countsPastAMillionKeepFourDecimals()
 
     FakeClock clock(QDateTime(QDate(2026, 3, 10), time));
     QTemporaryDir empty;
-    Comparacao view(clock);
+    ComparisonView view(clock);
     view.setChoices(prepared({QStringLiteral("mensal:%1").arg(monthly), "mensal:1"}, empty.path()),
                     modeNamed(mode));
     view.startAll();
@@ -253,7 +253,7 @@ void TestComparison::layoutFits()
                         MainWindowFixture::shippedData());
     const QStringList all{"entrada:" + kFurtos, "entrada:Bahia",  "entrada:" + kRoubos,
                           "mensal:80000",       "entrada:Brasil", "entrada:São Paulo"};
-    Comparacao view(f.clock);
+    ComparisonView view(f.clock);
     view.setChoices(prepared(all.mid(0, counters), f.window.dataDirectory()),
                     AccumulationMode::Ano);
     view.startAll();
@@ -290,7 +290,7 @@ void TestComparison::spaceStartsAndPausesAll()
 {
     FakeClock clock;
     QTemporaryDir empty;
-    Comparacao view(clock);
+    ComparisonView view(clock);
     view.setChoices(prepared({"mensal:937", "mensal:20", "mensal:5"}, empty.path()),
                     AccumulationMode::Dia);
     view.startAll();
@@ -303,7 +303,7 @@ void TestComparison::spaceStartsAndPausesAll()
         QVERIFY(view.counter(i).isCounting());
     QVERIFY(view.stateText().startsWith(QStringLiteral("Contando")));
 
-    QSignalSpy leave(&view, &Comparacao::leaveRequested);
+    QSignalSpy leave(&view, &ComparisonView::leaveRequested);
     QTest::keyClick(&view, Qt::Key_Escape);
     QCOMPARE(leave.count(), 1);
 }
@@ -314,7 +314,7 @@ void TestComparison::noticeGivesWayToTheKeys()
 {
     FakeClock clock;
     QTemporaryDir folder;
-    Comparacao view(clock);
+    ComparisonView view(clock);
     view.setChoices(prepared({"mensal:937", "mensal:20"}, folder.path()), AccumulationMode::Dia);
     view.startAll();
     auto *actions = view.findChild<SharePictureActions *>(QStringLiteral("AcoesImagem"));
@@ -368,7 +368,7 @@ void TestComparison::newVictimMarksOneCounter()
     QFETCH(bool, reducedMotion);
     FakeClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
     QTemporaryDir empty;
-    Comparacao view(clock);
+    ComparisonView view(clock);
     view.setReducedMotion(reducedMotion);
     view.setChoices(prepared({"mensal:30000", "mensal:30"}, empty.path()), AccumulationMode::Dia);
     view.startAll();
@@ -406,7 +406,7 @@ void TestComparison::dialogKeepsChoicesForNextTime()
         AccumulationMode::Mes};
     {
         MainWindowFixture f(FakeClock().now(), MainWindowFixture::shippedDataWithEntryPatterns());
-        f.window.comparison().setDialogRunner([](EscolhaComparacao &dialog) {
+        f.window.comparison().setDialogRunner([](ComparisonDialog &dialog) {
             dialog.addEntry(QStringLiteral("Bahia"));
             dialog.findChild<QLineEdit *>(QStringLiteral("NumeroDigitado"))->setText("937");
             dialog.addTypedFigure();
@@ -422,7 +422,7 @@ void TestComparison::dialogKeepsChoicesForNextTime()
         compare->trigger();
         QVERIFY(f.window.comparison().isOpen());
         QVERIFY(f.window.isHidden());
-        const Comparacao &view = *f.window.comparison().view();
+        const ComparisonView &view = *f.window.comparison().view();
         QCOMPARE(view.counterCount(), 3);
         QCOMPARE(view.panel(2)->name(), kRoubos);
         QVERIFY(view.counter(2).patternInUse());
@@ -435,7 +435,7 @@ void TestComparison::dialogKeepsChoicesForNextTime()
     {
         MainWindowFixture f(FakeClock().now(), MainWindowFixture::shippedData());
         Comparison offered;
-        f.window.comparison().setDialogRunner([&](EscolhaComparacao &dialog) {
+        f.window.comparison().setDialogRunner([&](ComparisonDialog &dialog) {
             offered = dialog.comparison();
             dialog.removeChosen(0);
             return int(QDialog::Rejected);
@@ -451,7 +451,7 @@ void TestComparison::dialogKeepsChoicesForNextTime()
 void TestComparison::dialogLimits()
 {
     QTemporaryDir empty;
-    EscolhaComparacao dialog(DataCatalog::read(empty.path()), Comparison());
+    ComparisonDialog dialog(DataCatalog::read(empty.path()), Comparison());
     auto *compare = dialog.findChild<QPushButton *>(QStringLiteral("BotaoComparar"));
     QVERIFY(dialog.addEntry(QStringLiteral("Bahia")));
     QVERIFY(!compare->isEnabled());
@@ -475,7 +475,7 @@ void TestComparison::dialogLimits()
 void TestComparison::dialogRefusesSecondCopyAndClearsItsWord()
 {
     QTemporaryDir empty;
-    EscolhaComparacao dialog(DataCatalog::read(empty.path()), Comparison());
+    ComparisonDialog dialog(DataCatalog::read(empty.path()), Comparison());
     auto *notice = dialog.findChild<QLabel *>(QStringLiteral("Aviso"));
     auto *typed = dialog.findChild<QLineEdit *>(QStringLiteral("NumeroDigitado"));
     QVERIFY(dialog.addEntry(QStringLiteral("Bahia")));
@@ -526,7 +526,7 @@ void TestComparison::commandLineOpensComparison()
     applyStartOptions(f.window, command.options);
     QVERIFY(f.window.comparison().isOpen());
     QVERIFY(f.window.isHidden());
-    const Comparacao &view = *f.window.comparison().view();
+    const ComparisonView &view = *f.window.comparison().view();
     QVERIFY(view.isFullScreen());
     QCOMPARE(view.counterCount(), 3);
     QCOMPARE(view.panel(0)->name(), QStringLiteral("Bahia"));
@@ -556,7 +556,7 @@ void TestComparison::pictureOfTheComparison()
     QFETCH(QSize, size);
     MainWindowFixture f(QDateTime(QDate(2026, 12, 10), QTime(14, 32)),
                         MainWindowFixture::shippedData());
-    Comparacao view(f.clock);
+    ComparisonView view(f.clock);
     view.setChoices(
         prepared({"entrada:Bahia", "entrada:" + kRoubos, "mensal:937"}, f.window.dataDirectory()),
         AccumulationMode::Ano);

@@ -1,7 +1,7 @@
 // The comparison dialog's two lists: every entry's name and figure shown whole (a long name
 // shortened keeps its figure), grouped under what the entries count, and each list filtered
 // by its own search field.
-#include "windows/Comparacao/escolhacomparacao.h"
+#include "windows/comparison/comparisondialog.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -48,7 +48,7 @@ private slots:
 // 11110,33 a month used to show cut short; the row is as tall as its wrapped text needs.
 void TestComparisonLists::textsAreShownWhole()
 {
-    EscolhaComparacao dialog(shippedFiles(), Comparison());
+    ComparisonDialog dialog(shippedFiles(), Comparison());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (const char *name : {"ListaOcorrencias", "ListaEstados"}) {
@@ -77,7 +77,7 @@ void TestComparisonLists::shortenedNameKeepsItsFigure()
     DataCatalog files;
     files.parametros = readIncidences(QByteArray("\"Roubos\",\"11110\"\r\n\"") +
                                       QByteArray(300, 'A') + "\",\"9,25\"\r\n");
-    EscolhaComparacao dialog(files, Comparison());
+    ComparisonDialog dialog(files, Comparison());
     auto *crimes = dialog.findChild<QListWidget *>(QStringLiteral("ListaOcorrencias"));
     QCOMPARE(crimes->count(), 2); // one group: no heading
     QCOMPARE(crimes->item(0)->text(), QStringLiteral("Roubos   11110"));
@@ -93,7 +93,7 @@ void TestComparisonLists::shortenedNameKeepsItsFigure()
 
 void TestComparisonLists::eachListHasItsSearch()
 {
-    EscolhaComparacao dialog(shippedFiles(), Comparison());
+    ComparisonDialog dialog(shippedFiles(), Comparison());
     auto *crimes = dialog.findChild<QListWidget *>(QStringLiteral("ListaOcorrencias"));
     auto *states = dialog.findChild<QListWidget *>(QStringLiteral("ListaEstados"));
     auto *crimeSearch = dialog.findChild<QLineEdit *>(QStringLiteral("BuscaListaOcorrencias"));

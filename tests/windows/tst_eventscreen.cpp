@@ -9,9 +9,9 @@
 #include "mainwindowfixture.h"
 #include "privatebus.h"
 #include "start/startoptions.h"
-#include "windows/Apresentacao/apresentacao.h"
-#include "windows/Comparacao/comparacao.h"
-#include "windows/Comparacao/comparisonlauncher.h"
+#include "windows/comparison/comparisonlauncher.h"
+#include "windows/comparison/comparisonview.h"
+#include "windows/presentation/presentationview.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -105,7 +105,7 @@ void TestEventScreen::viewOnAnotherScreen()
     showMainWindowOn(f.window, mainScreen);
     f.window.setPresentationScreen(asked);
     f.window.enterPresentation();
-    Apresentacao *view = f.window.presentation();
+    PresentationView *view = f.window.presentation();
     QVERIFY(view->isVisible());
     QCOMPARE(view->screen(), screenAt(expected));
     QCOMPARE(view->geometry(), screenAt(expected)->geometry());
@@ -122,7 +122,7 @@ void TestEventScreen::f10MovesTheView()
     MainWindowFixture f;
     showMainWindowOn(f.window, 0);
     f.window.enterPresentation();
-    Apresentacao *view = f.window.presentation();
+    PresentationView *view = f.window.presentation();
     QCOMPARE(view->screen(), screenAt(1));
 
     // The key is named among the view's hints while there is another screen.
@@ -156,7 +156,7 @@ void TestEventScreen::comparisonOnTheProjector()
     QCOMPARE(launcher.open({{CounterChoice::entry("Bahia"), CounterChoice::typed(937)},
                             AccumulationMode::Ano}),
              QString());
-    Comparacao *view = launcher.view();
+    ComparisonView *view = launcher.view();
     QCOMPARE(view->screen(), screenAt(1));
     QCOMPARE(view->geometry(), QRect(1366, 0, 1280, 720));
     QVERIFY(view->isFullScreen());
@@ -277,7 +277,7 @@ void TestEventScreen::pointerHiddenWhenIdle()
     MainWindowFixture f;
     f.window.show();
     f.window.enterPresentation();
-    Apresentacao *view = f.window.presentation();
+    PresentationView *view = f.window.presentation();
     PointerHider &pointer = view->eventScreen().pointer();
     QVERIFY(pointer.idleTimer()->isActive());
     QCOMPARE(pointer.idleTimer()->interval(), 3000);

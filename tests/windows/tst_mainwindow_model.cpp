@@ -6,8 +6,8 @@
 #include "distribution/distributionmodel.h"
 #include "mainwindowfixture.h"
 #include "start/startoptions.h"
-#include "windows/Apresentacao/apresentacao.h"
 #include "windows/editor/patterneditor.h"
+#include "windows/presentation/presentationview.h"
 
 #include "display/odometerview.h"
 

@@ -6,7 +6,7 @@
 #include "display/victimannouncer.h"
 #include "display/victimscene.h"
 #include "fakeclock.h"
-#include "windows/Apresentacao/apresentacao.h"
+#include "windows/presentation/presentationview.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -54,7 +54,7 @@ struct ViewFixture
 
     FakeClock clock;
     Counter counter;
-    Apresentacao view{counter, clock};
+    PresentationView view{counter, clock};
 };
 
 bool sceneRuns(const VictimScene &scene)
@@ -309,8 +309,8 @@ void TestPresentation::keysAskWhoOpenedIt()
 {
     ViewFixture f;
     f.view.open();
-    QSignalSpy startOrPause(&f.view, &Apresentacao::startOrPauseRequested);
-    QSignalSpy leave(&f.view, &Apresentacao::leaveRequested);
+    QSignalSpy startOrPause(&f.view, &PresentationView::startOrPauseRequested);
+    QSignalSpy leave(&f.view, &PresentationView::leaveRequested);
     QTest::keyClick(&f.view, Qt::Key_Space);
     QCOMPARE(startOrPause.count(), 1);
     QTest::keyClick(&f.view, Qt::Key_Escape);
@@ -356,7 +356,7 @@ void TestPresentation::saysCapacityInLargeText()
     QVERIFY(f.view.stateText().startsWith(QStringLiteral("Capacidade excedida")));
 
     // Its keys still work.
-    QSignalSpy leave(&f.view, &Apresentacao::leaveRequested);
+    QSignalSpy leave(&f.view, &PresentationView::leaveRequested);
     QTest::keyClick(&f.view, Qt::Key_Escape);
     QCOMPARE(leave.count(), 1);
 

@@ -10,7 +10,7 @@
 #include "display/victimannouncer.h"
 #include "display/victimscene.h"
 #include "mainwindowfixture.h"
-#include "windows/Apresentacao/apresentacao.h"
+#include "windows/presentation/presentationview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +33,7 @@ struct Fixture : MainWindowFixture
 {
     Fixture() : MainWindowFixture(kNoon, shippedData()) { window.show(); }
 
-    Apresentacao &view() const
+    PresentationView &view() const
     {
         if (!window.presentation())
             qFatal("no presentation view");
@@ -120,7 +120,7 @@ void TestPresentation::spacePausesEscReturnsWithSameCount()
     QVERIFY(!count.isEmpty());
 
     f.window.enterPresentation();
-    Apresentacao &view = f.view();
+    PresentationView &view = f.view();
     QVERIFY(view.isOpen());
     QVERIFY(f.window.isHidden());
     // The view shows the same count on wheels of its own.
@@ -207,7 +207,7 @@ void TestPresentation::startedInTheViewBackWithTheSameCount()
     f.recount();
     for (int i = 0; i < 11; ++i)
         f.fire(f.timer("frameTimer"));
-    Apresentacao &view = *f.window.presentation();
+    PresentationView &view = *f.window.presentation();
     const QString shown = view.odometer()->text();
     QVERIFY(!shown.isEmpty());
     QTest::keyClick(&view, Qt::Key_Space);
@@ -236,7 +236,7 @@ void TestPresentation::viewPlacesItsOwnWheels()
         f.window.resize(1920, 1040);
     }
     f.window.enterPresentation();
-    Apresentacao &view = f.view();
+    PresentationView &view = f.view();
     view.resize(1280, 720);
     view.arrange();
     const QRect wheels = view.wheelBox()->geometry();

@@ -4,9 +4,9 @@
 #include "core/counttext.h"
 #include "distribution/choicesetup.h"
 #include "mainwindowfixture.h"
-#include "windows/Apresentacao/apresentacao.h"
-#include "windows/Comparacao/comparacao.h"
-#include "windows/sharepageaction.h"
+#include "windows/comparison/comparisonview.h"
+#include "windows/presentation/presentationview.h"
+#include "windows/sharing/sharepageaction.h"
 
 #include <QAction>
 #include <QDir>
@@ -106,7 +106,7 @@ void TestSharePage::presentationShortcut()
     Fixture f;
     f.count(QStringLiteral("Bahia"), 0);
     f.window.enterPresentation();
-    Apresentacao &view = *f.window.presentation();
+    PresentationView &view = *f.window.presentation();
     auto *action = view.findChild<QAction *>(QStringLiteral("AcaoSalvarPagina"));
     QVERIFY(action);
     QCOMPARE(action->text(), QStringLiteral("Salvar página…"));
@@ -134,7 +134,7 @@ void TestSharePage::comparisonShortcut()
     const DataCatalog files = DataCatalog::read(empty.path());
     for (const int monthly : {937, 20, 5})
         prepared.append(prepareChoice(CounterChoice::typed(monthly), files));
-    Comparacao view(clock);
+    ComparisonView view(clock);
     view.setChoices(prepared, AccumulationMode::Mes);
     view.startAll();
     QTemporaryDir dir;

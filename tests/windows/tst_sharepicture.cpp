@@ -7,9 +7,9 @@
 #include "mainwindowfixture.h"
 #include "plumbing/commandline.h"
 #include "start/commandlinepicture.h"
-#include "windows/Apresentacao/apresentacao.h"
-#include "windows/sharepicture.h"
-#include "windows/sharepictureactions.h"
+#include "windows/presentation/presentationview.h"
+#include "windows/sharing/sharepicture.h"
+#include "windows/sharing/sharepictureactions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,7 +71,8 @@ struct Drawn
 class RecordingSource final : public PictureSource
 {
 public:
-    RecordingSource(Apresentacao &view, OdometerView &odometer) : m_view(view), m_odometer(odometer)
+    RecordingSource(PresentationView &view, OdometerView &odometer)
+        : m_view(view), m_odometer(odometer)
     {
     }
     QWidget *pictureView() override { return m_view.pictureView(); }
@@ -101,7 +102,7 @@ public:
     Drawn drawn;
 
 private:
-    Apresentacao &m_view;
+    PresentationView &m_view;
     OdometerView &m_odometer;
 };
 
@@ -167,7 +168,7 @@ struct Fixture : MainWindowFixture
         recount();
         fire(timer("frameTimer"));
     }
-    Apresentacao &view()
+    PresentationView &view()
     {
         if (!window.presentation())
             window.enterPresentation();
@@ -225,7 +226,7 @@ void TestSharePicture::presentationAtThreeSizes()
     QVERIFY(!mainCount.isEmpty());
     const QRect mainPlace = f.odometer().geometry();
 
-    Apresentacao &view = f.window.presentationView();
+    PresentationView &view = f.window.presentationView();
     RecordingSource source(view, *view.odometer());
     SharePicture picture(source);
     const QImage image = picture.draw(size, kNoon);
@@ -452,7 +453,7 @@ void TestSharePicture::openViewSavesAtItsOwnSize()
 {
     Fixture f;
     f.count(QStringLiteral("Bahia"), 2);
-    Apresentacao &view = f.view();
+    PresentationView &view = f.view();
     view.resize(1280, 720);
     view.arrange();
     auto *actions = view.findChild<SharePictureActions *>();

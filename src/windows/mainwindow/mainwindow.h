@@ -3,13 +3,13 @@
 #include "core/counterstate.h"
 #include "core/odometerframe.h"
 #include "display/twipsscale.h"
-#include "windows/Comparacao/comparisonlauncher.h"
-#include "windows/MainWindow/presentationlauncher.h"
+#include "windows/comparison/comparisonlauncher.h"
 #include "windows/mainwindow/countodometer.h"
 #include "windows/mainwindow/datafileopener.h"
 #include "windows/mainwindow/daybandschart.h"
 #include "windows/mainwindow/incidencelistpanel.h"
 #include "windows/mainwindow/patternled.h"
+#include "windows/mainwindow/presentationlauncher.h"
 #include "windows/mainwindow/runcontrolbuttons.h"
 #include "windows/mainwindow/sidewindows.h"
 #include "windows/mainwindow/statusnotices.h"
@@ -25,7 +25,7 @@
 #include <optional>
 
 class AboutWindow;
-class Apresentacao;
+class PresentationView;
 class ButtonOutlines;
 class CountFields;
 class MonthlyFigureField;
@@ -140,7 +140,7 @@ public:
     void setPresentationScreen(int index);
     void leavePresentation() { m_presentation->close(); }
     bool inPresentation() const { return m_presentation->isOpen(); }
-    Apresentacao *presentation() const { return m_presentation->viewIfMade(); }
+    PresentationView *presentation() const { return m_presentation->viewIfMade(); }
     // The run control for one key (Space): pause while counting, otherwise play.
     void startOrPause();
 
@@ -163,7 +163,7 @@ public:
     bool reducedMotion() const { return m_reducedMotion; }
 
     // The presentation view, made on first use and told what is counted.
-    Apresentacao &presentationView();
+    PresentationView &presentationView();
 
     // ---- The picture to share (mainwindow_picture.cpp).
     // The count of this instant on the wheels now, without waiting for the count ticks.

@@ -4,9 +4,9 @@
 
 #include "core/soundcues.h"
 #include "display/picturebutton.h"
-#include "windows/Apresentacao/apresentacao.h"
+#include "windows/fullscreen/screenmenu.h"
 #include "windows/mainwindow/commandactions.h"
-#include "windows/screenmenu.h"
+#include "windows/presentation/presentationview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // "Comparar…" open the dialog, then the view; this window hides meanwhile.
 #include "windows/mainwindow/mainwindow.h"
 
-#include "windows/Comparacao/comparisonlauncher.h"
+#include "windows/comparison/comparisonlauncher.h"
 
 void MainWindow::connectComparison()
 {

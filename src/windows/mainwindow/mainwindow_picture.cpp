@@ -4,9 +4,9 @@
 
 #include "core/clock.h"
 #include "core/counter.h"
-#include "windows/Apresentacao/apresentacao.h"
-#include "windows/sharepageaction.h"
-#include "windows/sharepictureactions.h"
+#include "windows/presentation/presentationview.h"
+#include "windows/sharing/sharepageaction.h"
+#include "windows/sharing/sharepictureactions.h"
 
 #include <QPushButton>
 

@@ -6,7 +6,7 @@
 #include "core/soundcues.h"
 #include "data/countdescription.h"
 #include "display/eventscreen.h"
-#include "windows/Apresentacao/apresentacao.h"
+#include "windows/presentation/presentationview.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,9 +31,9 @@ void MainWindow::connectPresentation()
             [this] { m_presentation->setVictimKind(Option4Group->checkedId()); });
 }
 
-Apresentacao &MainWindow::presentationView()
+PresentationView &MainWindow::presentationView()
 {
-    Apresentacao &view = m_presentation->view();
+    PresentationView &view = m_presentation->view();
     describePresentation();
     return view;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "windows/fullscreenlauncher.h"
+#include "windows/fullscreen/fullscreenlauncher.h"
 
 #include <QImage>
 #include <QObject>
 #include <QSize>
 
-class Apresentacao;
+class PresentationView;
 class Clock;
 class Counter;
 class QWidget;
@@ -25,9 +25,9 @@ public:
     ~PresentationLauncher() override;
 
     // The view, made on first use.
-    Apresentacao &view();
+    PresentationView &view();
     // The view if it was made, or null.
-    Apresentacao *viewIfMade() const { return m_view; }
+    PresentationView *viewIfMade() const { return m_view; }
 
     void open(bool reducedMotion, int victimKind);
     void close();
@@ -52,6 +52,6 @@ private:
     Counter &m_counter;
     Clock &m_clock;
     QWidget *m_window;
-    Apresentacao *m_view = nullptr;
+    PresentationView *m_view = nullptr;
     FullScreenLauncher m_launcher;
 };

@@ -1,10 +1,10 @@
-#include "windows/sharepictureactions.h"
+#include "windows/sharing/sharepictureactions.h"
 
 #include "core/sharepicturetext.h"
 #include "plumbing/savefolder.h"
 #include "plumbing/wholefile.h"
-#include "windows/savedialog.h"
-#include "windows/sharepicture.h"
+#include "windows/sharing/savedialog.h"
+#include "windows/sharing/sharepicture.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "windows/Apresentacao/apresentacao.h"
+#include "windows/presentation/presentationview.h"
 
 #include "core/audiencelocale.h"
 #include "core/capacity.h"
@@ -55,7 +55,7 @@ QLabel *overlayLabel(QWidget *parent, const QString &name, const QColor &colour)
 
 } // namespace
 
-Apresentacao::Apresentacao(Counter &counter, Clock &clock, QWidget *parent)
+PresentationView::PresentationView(Counter &counter, Clock &clock, QWidget *parent)
     : FullScreenView(clock, parent), m_counter(counter), m_clock(clock)
 {
     setObjectName(QStringLiteral("Apresentacao"));
@@ -63,24 +63,24 @@ Apresentacao::Apresentacao(Counter &counter, Clock &clock, QWidget *parent)
     m_shown.forgetShownDigits();
     build();
 
-    connect(&m_counter, &Counter::recounted, this, &Apresentacao::onRecounted);
-    connect(&m_counter, &Counter::counterReset, this, &Apresentacao::onReset);
-    connect(&m_counter, &Counter::frameDue, this, &Apresentacao::onFrame);
+    connect(&m_counter, &Counter::recounted, this, &PresentationView::onRecounted);
+    connect(&m_counter, &Counter::counterReset, this, &PresentationView::onReset);
+    connect(&m_counter, &Counter::frameDue, this, &PresentationView::onFrame);
     connect(&m_counter, &Counter::wheelStepped, this, [this](int step) {
         // The fastest wheel turns between frames, as on the main window.
         if (!m_reducedMotion && step != 0 && m_odometer->showsCount())
             m_odometer->setFace(OdometerFrame::FourthDecimal, {OdometerFrame::Face::Spin, step});
     });
-    connect(&m_counter, &Counter::runStateChanged, this, &Apresentacao::onRunStateChanged);
-    connect(&m_counter, &Counter::capacityReached, this, &Apresentacao::onCapacityReached);
-    connect(&m_counter, &Counter::figureChanged, this, &Apresentacao::refresh);
-    connect(&m_counter, &Counter::modeChanged, this, &Apresentacao::refresh);
-    connect(&m_counter, &Counter::patternChanged, this, &Apresentacao::refresh);
+    connect(&m_counter, &Counter::runStateChanged, this, &PresentationView::onRunStateChanged);
+    connect(&m_counter, &Counter::capacityReached, this, &PresentationView::onCapacityReached);
+    connect(&m_counter, &Counter::figureChanged, this, &PresentationView::refresh);
+    connect(&m_counter, &Counter::modeChanged, this, &PresentationView::refresh);
+    connect(&m_counter, &Counter::patternChanged, this, &PresentationView::refresh);
 }
 
-Apresentacao::~Apresentacao() = default;
+PresentationView::~PresentationView() = default;
 
-void Apresentacao::build()
+void PresentationView::build()
 {
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, kText);
@@ -158,7 +158,7 @@ void Apresentacao::build()
     m_RelogApresentacao = new QTimer(this);
     m_RelogApresentacao->setObjectName(QStringLiteral("RelogApresentacao"));
     m_RelogApresentacao->setInterval(1000);
-    connect(m_RelogApresentacao, &QTimer::timeout, this, &Apresentacao::refresh);
+    connect(m_RelogApresentacao, &QTimer::timeout, this, &PresentationView::refresh);
 
     m_RelogMarca = new QTimer(this);
     m_RelogMarca->setObjectName(QStringLiteral("RelogMarca"));
@@ -173,20 +173,20 @@ void Apresentacao::build()
     PaintCache::attachToControlsOf(this);
 }
 
-void Apresentacao::setDescription(const CountDescription &what)
+void PresentationView::setDescription(const CountDescription &what)
 {
     m_what = what;
     refresh();
 }
 
-void Apresentacao::setSource(const QString &sourceLine, const QString &rateText)
+void PresentationView::setSource(const QString &sourceLine, const QString &rateText)
 {
     m_sourceLine = sourceLine;
     m_rateText = rateText;
     refresh();
 }
 
-void Apresentacao::setReducedMotion(bool on)
+void PresentationView::setReducedMotion(bool on)
 {
     m_reducedMotion = on;
     m_frame.setReducedMotion(on);
@@ -194,12 +194,12 @@ void Apresentacao::setReducedMotion(bool on)
         m_scene->pause();
 }
 
-void Apresentacao::setVictimKind(int kind)
+void PresentationView::setVictimKind(int kind)
 {
     m_victimKind = kind >= 0 && kind <= 2 ? kind : -1;
 }
 
-void Apresentacao::opening()
+void PresentationView::opening()
 {
     m_tally.start(m_clock.now(), m_counter.count());
     m_ProximaVitima->setValue(0);
@@ -216,7 +216,7 @@ void Apresentacao::opening()
     m_RelogApresentacao->start();
 }
 
-void Apresentacao::closing()
+void PresentationView::closing()
 {
     m_RelogApresentacao->stop();
     m_RelogMarca->stop();
@@ -225,7 +225,7 @@ void Apresentacao::closing()
 
 // ---- The counter's signals ----------------------------------------------------------------
 
-void Apresentacao::onRecounted()
+void PresentationView::onRecounted()
 {
     const CounterState &digits = m_counter.digits();
     // The digits are the counter's, what the wheels last showed is this view's own.
@@ -249,7 +249,7 @@ void Apresentacao::onRecounted()
     refresh();
 }
 
-void Apresentacao::onReset()
+void PresentationView::onReset()
 {
     m_tally.rebase();
     m_shown = CounterState();
@@ -263,7 +263,7 @@ void Apresentacao::onReset()
     refresh();
 }
 
-void Apresentacao::onFrame()
+void PresentationView::onFrame()
 {
     const bool firstShow = m_shown.ExibidoUnidade == 99;
     const OdometerFrame::Step step = m_frame.tick(m_shown, m_victimKind);
@@ -279,7 +279,7 @@ void Apresentacao::onFrame()
         m_announcer->announce(m_odometer->text());
 }
 
-void Apresentacao::markVictimCalmly()
+void PresentationView::markVictimCalmly()
 {
     QPalette p = m_Frase.label->palette();
     p.setColor(QPalette::WindowText, kMark);
@@ -287,7 +287,7 @@ void Apresentacao::markVictimCalmly()
     m_RelogMarca->start();
 }
 
-void Apresentacao::onRunStateChanged()
+void PresentationView::onRunStateChanged()
 {
     const Counter::RunState state = m_counter.runState();
     if (state != Counter::RunState::Running)
@@ -307,7 +307,7 @@ void Apresentacao::onRunStateChanged()
     refresh();
 }
 
-void Apresentacao::restFastWheels()
+void PresentationView::restFastWheels()
 {
     // The two fastest wheels at rest on their digits, not on a spinning frame.
     if (m_odometer->showsCount()) {
@@ -317,7 +317,7 @@ void Apresentacao::restFastWheels()
     }
 }
 
-void Apresentacao::onCapacityReached()
+void PresentationView::onCapacityReached()
 {
     // Said in the view itself, in large text where the wheels stand: no message box over a
     // full-screen view, and the view's keys go on working.
@@ -330,7 +330,7 @@ void Apresentacao::onCapacityReached()
 
 // ---- What the view says -------------------------------------------------------------------
 
-QString Apresentacao::runStateText() const
+QString PresentationView::runStateText() const
 {
     if (const QString told = notice(); !told.isEmpty())
         return told;
@@ -350,7 +350,7 @@ QString Apresentacao::runStateText() const
     return QStringLiteral("Parado  ·  Espaço: iniciar  ·  Esc: voltar") + otherScreen;
 }
 
-void Apresentacao::refresh()
+void PresentationView::refresh()
 {
     const QDateTime now = m_clock.now();
     CountDescription what = m_what;
@@ -376,7 +376,7 @@ void Apresentacao::refresh()
         fit(*caption);
 }
 
-void Apresentacao::fit(Caption &caption)
+void PresentationView::fit(Caption &caption)
 {
     // The largest text height, down to a tenth at a time, whose wrapped text fits its box.
     QFont font = this->font();
@@ -391,7 +391,7 @@ void Apresentacao::fit(Caption &caption)
 
 // ---- Layout -------------------------------------------------------------------------------
 
-void Apresentacao::placeWheels()
+void PresentationView::placeWheels()
 {
     if (m_wheelArea.isEmpty())
         return;
@@ -444,7 +444,7 @@ void Apresentacao::placeWheels()
     m_Virgula->raise();
 }
 
-int Apresentacao::writeCount()
+int PresentationView::writeCount()
 {
     const CountTextParts parts = countTextParts(m_counter.count().value_or(0.0), audienceLocale());
     QFont whole = font();
@@ -474,7 +474,7 @@ int Apresentacao::writeCount()
     return needed;
 }
 
-void Apresentacao::arrange()
+void PresentationView::arrange()
 {
     const int w = width();
     const int h = height();
@@ -523,7 +523,7 @@ void Apresentacao::arrange()
     refresh();
 }
 
-void Apresentacao::arrangePicture()
+void PresentationView::arrangePicture()
 {
     // A still picture has no next victim to wait for and cites its source in the caption:
     // the sentence, the count and the pace share the room above it, centred, the texts
@@ -577,42 +577,42 @@ void Apresentacao::arrangePicture()
 
 // ---- Read back for checks -------------------------------------------------------------------
 
-QString Apresentacao::sentence() const
+QString PresentationView::sentence() const
 {
     return m_Frase.label->text();
 }
 
-QString Apresentacao::intervalText() const
+QString PresentationView::intervalText() const
 {
     return m_Intervalo.label->text();
 }
 
-QString Apresentacao::hourPaceText() const
+QString PresentationView::hourPaceText() const
 {
     return m_IntervaloHora.label->text();
 }
 
-QString Apresentacao::tallyText() const
+QString PresentationView::tallyText() const
 {
     return m_DesdeInicio.label->text();
 }
 
-QString Apresentacao::sourceText() const
+QString PresentationView::sourceText() const
 {
     return m_Fonte.label->text();
 }
 
-QString Apresentacao::stateText() const
+QString PresentationView::stateText() const
 {
     return m_Estado.label->text();
 }
 
-QString Apresentacao::capacityText() const
+QString PresentationView::capacityText() const
 {
     return m_Capacidade.label->isHidden() ? QString() : m_Capacidade.label->text();
 }
 
-QList<QWidget *> Apresentacao::shownParts() const
+QList<QWidget *> PresentationView::shownParts() const
 {
     QList<QWidget *> parts{
         m_Frase.label,   m_Intervalo.label, m_DesdeInicio.label, m_LegendaProximaVitima.label,
@@ -629,7 +629,7 @@ QList<QWidget *> Apresentacao::shownParts() const
 
 // ---- The picture to share ------------------------------------------------------------------
 
-void Apresentacao::preparePicture(const QSize &size, int captionHeight)
+void PresentationView::preparePicture(const QSize &size, int captionHeight)
 {
     // Not on screen, the view shows the count of this instant straight away.
     if (!isOpen()) {
@@ -661,7 +661,7 @@ void Apresentacao::preparePicture(const QSize &size, int captionHeight)
     m_scene->pause();
 }
 
-void Apresentacao::finishPicture()
+void PresentationView::finishPicture()
 {
     m_writtenCount = false;
     m_pictureCaptionHeight = 0;
@@ -676,7 +676,7 @@ void Apresentacao::finishPicture()
     arrange();
 }
 
-LivePage Apresentacao::livePage() const
+LivePage PresentationView::livePage() const
 {
     LivePage page;
     page.madeAt = m_clock.now();
@@ -690,7 +690,7 @@ LivePage Apresentacao::livePage() const
     return page;
 }
 
-QStringList Apresentacao::pictureSources() const
+QStringList PresentationView::pictureSources() const
 {
     QString source = m_sourceLine;
     if (!m_rateText.isEmpty())

@@ -1,8 +1,8 @@
-#include "windows/Comparacao/comparacao.h"
+#include "windows/comparison/comparisonview.h"
 
 #include "core/clock.h"
 #include "core/counter.h"
-#include "windows/Comparacao/comparedcounter.h"
+#include "windows/comparison/comparedcounter.h"
 
 #include <QLabel>
 
@@ -21,7 +21,7 @@ constexpr int kGap = 12;
 
 } // namespace
 
-Comparacao::Comparacao(Clock &clock, QWidget *parent) : FullScreenView(clock, parent)
+ComparisonView::ComparisonView(Clock &clock, QWidget *parent) : FullScreenView(clock, parent)
 {
     setObjectName(QStringLiteral("Comparacao"));
     setWindowTitle(QStringLiteral("Quorvel Counter - Comparação"));
@@ -35,9 +35,9 @@ Comparacao::Comparacao(Clock &clock, QWidget *parent) : FullScreenView(clock, pa
     showState();
 }
 
-Comparacao::~Comparacao() = default;
+ComparisonView::~ComparisonView() = default;
 
-void Comparacao::setChoices(const QList<PreparedChoice> &choices, AccumulationMode mode)
+void ComparisonView::setChoices(const QList<PreparedChoice> &choices, AccumulationMode mode)
 {
     qDeleteAll(m_panels);
     m_panels.clear();
@@ -51,7 +51,7 @@ void Comparacao::setChoices(const QList<PreparedChoice> &choices, AccumulationMo
         counter->setPacesWheels(false);
         counter->setMode(mode);
         applyChoice(*counter, choice);
-        connect(counter, &Counter::runStateChanged, this, &Comparacao::showState);
+        connect(counter, &Counter::runStateChanged, this, &ComparisonView::showState);
         auto *panel = new ComparedCounter(*counter, ++position, this);
         panel->setReducedMotion(m_reducedMotion);
         panel->setDescription(choice.description, choice.source);
@@ -63,12 +63,12 @@ void Comparacao::setChoices(const QList<PreparedChoice> &choices, AccumulationMo
     showState();
 }
 
-Counter &Comparacao::counter(int index) const
+Counter &ComparisonView::counter(int index) const
 {
     return *m_counters.at(index);
 }
 
-void Comparacao::startAll()
+void ComparisonView::startAll()
 {
     for (Counter *counter : std::as_const(m_counters)) {
         if (counter->start())
@@ -77,13 +77,13 @@ void Comparacao::startAll()
     arrange(); // the counts' widths are known now
 }
 
-void Comparacao::pauseAll()
+void ComparisonView::pauseAll()
 {
     for (Counter *counter : std::as_const(m_counters))
         counter->pause();
 }
 
-void Comparacao::startOrPauseAll()
+void ComparisonView::startOrPauseAll()
 {
     if (isCounting())
         pauseAll();
@@ -91,25 +91,25 @@ void Comparacao::startOrPauseAll()
         startAll();
 }
 
-bool Comparacao::isCounting() const
+bool ComparisonView::isCounting() const
 {
     return std::any_of(m_counters.cbegin(), m_counters.cend(),
                        [](const Counter *counter) { return counter->isCounting(); });
 }
 
-void Comparacao::setReducedMotion(bool on)
+void ComparisonView::setReducedMotion(bool on)
 {
     m_reducedMotion = on;
     for (ComparedCounter *panel : std::as_const(m_panels))
         panel->setReducedMotion(on);
 }
 
-QString Comparacao::stateText() const
+QString ComparisonView::stateText() const
 {
     return m_state->text();
 }
 
-void Comparacao::showState()
+void ComparisonView::showState()
 {
     QString state = isCounting() ? QStringLiteral("Contando") : QStringLiteral("Em pausa");
     state +=
@@ -120,7 +120,7 @@ void Comparacao::showState()
     m_state->setText(state);
 }
 
-void Comparacao::arrange()
+void ComparisonView::arrange()
 {
     // In a picture the caption line takes the foot (a hidden view gets its resize late,
     // when it is drawn, so the caption's height is kept for it).
@@ -128,7 +128,7 @@ void Comparacao::arrange()
     arrangeIn(size(), footer);
 }
 
-void Comparacao::arrangeIn(const QSize &size, int footerHeight)
+void ComparisonView::arrangeIn(const QSize &size, int footerHeight)
 {
     m_state->setGeometry(0, size.height() - footerHeight, size.width(), footerHeight);
     QFont font = m_state->font();
@@ -179,7 +179,7 @@ void Comparacao::arrangeIn(const QSize &size, int footerHeight)
 
 // ---- The picture to share ------------------------------------------------------------------
 
-void Comparacao::preparePicture(const QSize &size, int captionHeight)
+void ComparisonView::preparePicture(const QSize &size, int captionHeight)
 {
     m_picture = true;
     m_pictureFooter = captionHeight;
@@ -194,14 +194,14 @@ void Comparacao::preparePicture(const QSize &size, int captionHeight)
     m_state->hide();
 }
 
-void Comparacao::finishPicture()
+void ComparisonView::finishPicture()
 {
     m_picture = false;
     restoreScreenSize();
     arrange();
 }
 
-QStringList Comparacao::pictureSources() const
+QStringList ComparisonView::pictureSources() const
 {
     QStringList sources;
     for (const PreparedChoice &choice : m_choices) {
@@ -214,7 +214,7 @@ QStringList Comparacao::pictureSources() const
     return sources;
 }
 
-LivePage Comparacao::livePage() const
+LivePage ComparisonView::livePage() const
 {
     LivePage page;
     page.madeAt = clock().now();

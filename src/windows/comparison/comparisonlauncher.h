@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plumbing/comparisonsettings.h"
-#include "windows/fullscreenlauncher.h"
+#include "windows/fullscreen/fullscreenlauncher.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,9 +10,9 @@
 #include <functional>
 
 class Clock;
-class Comparacao;
+class ComparisonView;
 class DataCatalog;
-class EscolhaComparacao;
+class ComparisonDialog;
 class QWidget;
 
 // Opens the comparison view for the main window: the dialog that chooses it (the last
@@ -30,7 +30,7 @@ public:
     // The file the last comparison is kept in (comparisonSettingsFile() unless a test says).
     void setSettingsFile(const QString &path) { m_settingsFile = path; }
     // How the dialog is run; unset, modally. A test answers it in its place.
-    void setDialogRunner(std::function<int(EscolhaComparacao &)> run)
+    void setDialogRunner(std::function<int(ComparisonDialog &)> run)
     {
         m_runDialog = std::move(run);
     }
@@ -47,7 +47,7 @@ public:
     // the main window's.
     void setScreen(int index);
     // The view, once opened.
-    Comparacao *view() const { return m_view; }
+    ComparisonView *view() const { return m_view; }
     bool isOpen() const;
 
 signals:
@@ -55,7 +55,7 @@ signals:
     void reported(const QString &text);
 
 private:
-    Comparacao &ensureView();
+    ComparisonView &ensureView();
     // The files the dialog was filled from are the ones counted from.
     QString openWith(const Comparison &comparison);
 
@@ -63,8 +63,8 @@ private:
     DataCatalog &m_catalog;
     QWidget *m_mainWindow;
     QString m_settingsFile;
-    std::function<int(EscolhaComparacao &)> m_runDialog;
-    Comparacao *m_view = nullptr;
+    std::function<int(ComparisonDialog &)> m_runDialog;
+    ComparisonView *m_view = nullptr;
     FullScreenLauncher m_launcher;
     bool m_reducedMotion = false;
 };

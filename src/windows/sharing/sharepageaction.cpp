@@ -1,8 +1,8 @@
-#include "windows/sharepageaction.h"
+#include "windows/sharing/sharepageaction.h"
 
 #include "plumbing/savefolder.h"
 #include "plumbing/wholefile.h"
-#include "windows/savedialog.h"
+#include "windows/sharing/savedialog.h"
 
 #include <QAction>
 #include <QDir>

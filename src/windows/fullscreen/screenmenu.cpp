@@ -1,4 +1,4 @@
-#include "windows/screenmenu.h"
+#include "windows/fullscreen/screenmenu.h"
 
 #include "display/eventscreen.h"
 #include "display/viewplacement.h"

@@ -1,9 +1,9 @@
-#include "windows/fullscreenview.h"
+#include "windows/fullscreen/fullscreenview.h"
 
 #include "core/clock.h"
 #include "display/eventscreen.h"
-#include "windows/sharepageaction.h"
-#include "windows/sharepictureactions.h"
+#include "windows/sharing/sharepageaction.h"
+#include "windows/sharing/sharepictureactions.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

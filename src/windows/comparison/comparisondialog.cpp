@@ -1,4 +1,4 @@
-#include "windows/Comparacao/escolhacomparacao.h"
+#include "windows/comparison/comparisondialog.h"
 
 #include "core/numbermask.h"
 #include "core/rates.h"
@@ -65,8 +65,8 @@ QPushButton *button(const QString &objectName, const QString &text)
 
 } // namespace
 
-EscolhaComparacao::EscolhaComparacao(const DataCatalog &files, const Comparison &offered,
-                                     QWidget *parent)
+ComparisonDialog::ComparisonDialog(const DataCatalog &files, const Comparison &offered,
+                                   QWidget *parent)
     : QDialog(parent), m_comparison(offered)
 {
     setObjectName(QStringLiteral("EscolhaComparacao"));
@@ -76,7 +76,7 @@ EscolhaComparacao::EscolhaComparacao(const DataCatalog &files, const Comparison 
     showChoices(0);
 }
 
-void EscolhaComparacao::build(const DataCatalog &files)
+void ComparisonDialog::build(const DataCatalog &files)
 {
     auto *crimeSearch = new QLineEdit;
     auto *stateSearch = new QLineEdit;
@@ -160,8 +160,8 @@ void EscolhaComparacao::build(const DataCatalog &files)
             [this, addFrom] { addFrom(m_crimes); });
     connect(m_states, &QListWidget::itemDoubleClicked, this,
             [this, addFrom] { addFrom(m_states); });
-    connect(addTyped, &QPushButton::clicked, this, &EscolhaComparacao::addTypedFigure);
-    connect(m_typed, &QLineEdit::returnPressed, this, &EscolhaComparacao::addTypedFigure);
+    connect(addTyped, &QPushButton::clicked, this, &ComparisonDialog::addTypedFigure);
+    connect(m_typed, &QLineEdit::returnPressed, this, &ComparisonDialog::addTypedFigure);
     // What was said of the last figure typed no longer holds for a new one.
     connect(m_typed, &QLineEdit::textEdited, this, [this] {
         m_refusal.clear();
@@ -185,21 +185,21 @@ void EscolhaComparacao::build(const DataCatalog &files)
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-QString EscolhaComparacao::choiceText(const CounterChoice &choice)
+QString ComparisonDialog::choiceText(const CounterChoice &choice)
 {
     if (choice.isEntry())
         return choice.entryName;
     return QStringLiteral("%1 ocorrências por mês").arg(choice.monthly.value_or(0));
 }
 
-bool EscolhaComparacao::refuse(const QString &why)
+bool ComparisonDialog::refuse(const QString &why)
 {
     m_refusal = why;
     showChoices(m_chosen->currentRow());
     return false;
 }
 
-bool EscolhaComparacao::addOnce(const CounterChoice &choice)
+bool ComparisonDialog::addOnce(const CounterChoice &choice)
 {
     if (m_comparison.choices.contains(choice))
         return refuse(
@@ -210,14 +210,14 @@ bool EscolhaComparacao::addOnce(const CounterChoice &choice)
     return true;
 }
 
-bool EscolhaComparacao::addEntry(const QString &name)
+bool ComparisonDialog::addEntry(const QString &name)
 {
     if (m_comparison.choices.size() >= kMaxComparedCounters || name.isEmpty())
         return false;
     return addOnce(CounterChoice::entry(name));
 }
 
-bool EscolhaComparacao::addTypedFigure()
+bool ComparisonDialog::addTypedFigure()
 {
     const QString text = m_typed->text().trimmed();
     const std::optional<int> figure = isDigitsOnly(text) ? wholeMonthlyFigure(text) : std::nullopt;
@@ -232,7 +232,7 @@ bool EscolhaComparacao::addTypedFigure()
     return true;
 }
 
-void EscolhaComparacao::removeChosen(int row)
+void ComparisonDialog::removeChosen(int row)
 {
     if (row < 0 || row >= m_comparison.choices.size())
         return;
@@ -241,7 +241,7 @@ void EscolhaComparacao::removeChosen(int row)
     showChoices(std::min(row, int(m_comparison.choices.size()) - 1));
 }
 
-void EscolhaComparacao::moveChosen(int row, int by)
+void ComparisonDialog::moveChosen(int row, int by)
 {
     const int to = row + by;
     if (row < 0 || row >= m_comparison.choices.size() || to < 0 ||
@@ -252,14 +252,14 @@ void EscolhaComparacao::moveChosen(int row, int by)
     showChoices(to);
 }
 
-void EscolhaComparacao::setMode(AccumulationMode mode)
+void ComparisonDialog::setMode(AccumulationMode mode)
 {
     m_comparison.mode = mode;
     if (QAbstractButton *radio = m_modes->button(int(mode)))
         radio->setChecked(true);
 }
 
-QString EscolhaComparacao::problem() const
+QString ComparisonDialog::problem() const
 {
     const qsizetype chosen = m_comparison.choices.size();
     if (chosen < kMinComparedCounters)
@@ -269,7 +269,7 @@ QString EscolhaComparacao::problem() const
     return QString();
 }
 
-void EscolhaComparacao::showChoices(int currentRow)
+void ComparisonDialog::showChoices(int currentRow)
 {
     m_chosen->clear();
     for (const CounterChoice &choice : std::as_const(m_comparison.choices))

@@ -1,4 +1,4 @@
-#include "windows/savedialog.h"
+#include "windows/sharing/savedialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "windows/Comparacao/comparedcounter.h"
+#include "windows/comparison/comparedcounter.h"
 
 #include "core/audiencelocale.h"
 #include "core/clock.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "distribution/livepage.h"
-#include "windows/sharepicture.h"
+#include "windows/sharing/sharepicture.h"
 
 #include <QDateTime>
 #include <QSize>

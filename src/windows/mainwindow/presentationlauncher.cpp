@@ -1,10 +1,10 @@
-#include "windows/MainWindow/presentationlauncher.h"
+#include "windows/mainwindow/presentationlauncher.h"
 
 #include "core/clock.h"
 #include "core/sharepicturetext.h"
 #include "data/countdescription.h"
-#include "windows/Apresentacao/apresentacao.h"
-#include "windows/sharepicture.h"
+#include "windows/presentation/presentationview.h"
+#include "windows/sharing/sharepicture.h"
 
 #include <QWidget>
 
@@ -18,15 +18,15 @@ PresentationLauncher::~PresentationLauncher()
     drop();
 }
 
-Apresentacao &PresentationLauncher::view()
+PresentationView &PresentationLauncher::view()
 {
     if (!m_view) {
         // A window of its own, so that it can show on another screen beside the main window.
-        m_view = new Apresentacao(m_counter, m_clock);
-        connect(m_view, &Apresentacao::startOrPauseRequested, this,
+        m_view = new PresentationView(m_counter, m_clock);
+        connect(m_view, &PresentationView::startOrPauseRequested, this,
                 &PresentationLauncher::startOrPauseRequested);
-        connect(m_view, &Apresentacao::leaveRequested, this, &PresentationLauncher::close);
-        connect(m_view, &Apresentacao::pictureReported, this,
+        connect(m_view, &PresentationView::leaveRequested, this, &PresentationLauncher::close);
+        connect(m_view, &PresentationView::pictureReported, this,
                 &PresentationLauncher::pictureReported);
     }
     return *m_view;
@@ -85,7 +85,7 @@ void PresentationLauncher::setVictimKind(int kind)
 
 QImage PresentationLauncher::picture(const QSize &size)
 {
-    Apresentacao &shown = view();
+    PresentationView &shown = view();
     // The open view is pictured at its own size; otherwise at the size asked, or of a full HD
     // screen.
     const QSize drawn = isOpen() ? shown.size() : size.isValid() ? size : kDefaultPictureSize;

@@ -15,14 +15,14 @@ class QPushButton;
 // The dialog that chooses a comparison: entries of both lists and typed figures, two to six,
 // in the order they are to be shown, and the mode they all count in. The choices are kept
 // here as data; the list on screen only shows them.
-class EscolhaComparacao : public QDialog
+class ComparisonDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // The lists come from `files`; `offered` is filled in (the last comparison).
-    EscolhaComparacao(const DataCatalog &files, const Comparison &offered,
-                      QWidget *parent = nullptr);
+    ComparisonDialog(const DataCatalog &files, const Comparison &offered,
+                     QWidget *parent = nullptr);
 
     const Comparison &comparison() const { return m_comparison; }
 

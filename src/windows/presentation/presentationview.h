@@ -5,7 +5,7 @@
 #include "core/odometerframe.h"
 #include "core/presentationtally.h"
 #include "distribution/livepage.h"
-#include "windows/fullscreenview.h"
+#include "windows/fullscreen/fullscreenview.h"
 
 #include <QList>
 #include <QRect>
@@ -24,13 +24,13 @@ class VictimScene;
 // can show beside the main window on another screen; it never counts by itself. Space asks to
 // start or pause, Esc or F11 to leave: whoever opened it decides. F10 moves it to the next
 // screen.
-class Apresentacao : public FullScreenView
+class PresentationView : public FullScreenView
 {
     Q_OBJECT
 
 public:
-    Apresentacao(Counter &counter, Clock &clock, QWidget *parent = nullptr);
-    ~Apresentacao() override;
+    PresentationView(Counter &counter, Clock &clock, QWidget *parent = nullptr);
+    ~PresentationView() override;
 
     // What is counted, as the sentence names it.
     void setDescription(const CountDescription &what);

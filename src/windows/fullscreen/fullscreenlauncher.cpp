@@ -1,6 +1,6 @@
-#include "windows/fullscreenlauncher.h"
+#include "windows/fullscreen/fullscreenlauncher.h"
 
-#include "windows/fullscreenview.h"
+#include "windows/fullscreen/fullscreenview.h"
 
 #include <QWidget>
 

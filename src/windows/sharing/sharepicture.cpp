@@ -1,4 +1,4 @@
-#include "windows/sharepicture.h"
+#include "windows/sharing/sharepicture.h"
 
 #include "core/sharepicturetext.h"
 #include "display/textfitting.h"

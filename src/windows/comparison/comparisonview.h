@@ -3,7 +3,7 @@
 #include "core/counterstate.h"
 #include "distribution/choicesetup.h"
 #include "distribution/livepage.h"
-#include "windows/fullscreenview.h"
+#include "windows/fullscreen/fullscreenview.h"
 
 #include <QList>
 
@@ -16,13 +16,13 @@ class QLabel;
 // mode on one clock, so that their figures move together. Counters of text, not wheels: they
 // have no capacity and count on past 99.999,9999. Full screen for a class or in a window;
 // Space starts and pauses them all, Esc or F11 asks to leave.
-class Comparacao : public FullScreenView
+class ComparisonView : public FullScreenView
 {
     Q_OBJECT
 
 public:
-    explicit Comparacao(Clock &clock, QWidget *parent = nullptr);
-    ~Comparacao() override;
+    explicit ComparisonView(Clock &clock, QWidget *parent = nullptr);
+    ~ComparisonView() override;
 
     // One counter for each choice, in order, stopped, all in this mode.
     void setChoices(const QList<PreparedChoice> &choices, AccumulationMode mode);

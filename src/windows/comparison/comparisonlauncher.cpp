@@ -1,9 +1,9 @@
-#include "windows/Comparacao/comparisonlauncher.h"
+#include "windows/comparison/comparisonlauncher.h"
 
 #include "display/eventscreen.h"
 #include "distribution/datacatalog.h"
-#include "windows/Comparacao/comparacao.h"
-#include "windows/Comparacao/escolhacomparacao.h"
+#include "windows/comparison/comparisondialog.h"
+#include "windows/comparison/comparisonview.h"
 
 #include <QWidget>
 
@@ -19,13 +19,13 @@ ComparisonLauncher::~ComparisonLauncher()
     delete m_view;
 }
 
-Comparacao &ComparisonLauncher::ensureView()
+ComparisonView &ComparisonLauncher::ensureView()
 {
     if (!m_view) {
-        m_view = new Comparacao(m_clock);
+        m_view = new ComparisonView(m_clock);
         m_view->setReducedMotion(m_reducedMotion);
-        connect(m_view, &Comparacao::leaveRequested, this, &ComparisonLauncher::leave);
-        connect(m_view, &Comparacao::pictureReported, this, &ComparisonLauncher::reported);
+        connect(m_view, &ComparisonView::leaveRequested, this, &ComparisonLauncher::leave);
+        connect(m_view, &ComparisonView::pictureReported, this, &ComparisonLauncher::reported);
     }
     return *m_view;
 }
@@ -33,7 +33,7 @@ Comparacao &ComparisonLauncher::ensureView()
 void ComparisonLauncher::chooseAndOpen()
 {
     m_catalog.refresh();
-    EscolhaComparacao dialog(m_catalog, loadComparison(m_settingsFile), m_mainWindow);
+    ComparisonDialog dialog(m_catalog, loadComparison(m_settingsFile), m_mainWindow);
     const int answer = m_runDialog ? m_runDialog(dialog) : dialog.exec();
     if (answer != QDialog::Accepted)
         return;
@@ -58,7 +58,7 @@ QString ComparisonLauncher::openWith(const Comparison &comparison)
         if (!prepared.constLast().error.isEmpty())
             return prepared.constLast().error;
     }
-    Comparacao &view = ensureView();
+    ComparisonView &view = ensureView();
     view.setChoices(prepared, comparison.mode);
     view.startAll();
     m_launcher.open(view);
