@@ -59,12 +59,6 @@
 
 #include <sys/resource.h>
 
-// The digits the main window's odometer shows from, set by hand for a picture of a count.
-struct MainWindowProbe
-{
-    static CounterState &shownDigits(MainWindow &window) { return window.m_wheels->state(); }
-};
-
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -357,7 +351,7 @@ int runShot(const QString &path, const QString &countText, int width)
 
     // The count's digits as the recount would leave them: "00105.0372".
     const QString digits = countText.rightJustified(10, u'0');
-    CounterState &s = MainWindowProbe::shownDigits(window);
+    CounterState &s = window.wheels().state();
     float *places[] = {&s.DigitoDezenaMilhar, &s.DigitoMilhar, &s.DigitoCentena, &s.DigitoDezena,
                        &s.DigitoUnidade};
     for (int i = 0; i < 5; ++i)

@@ -3,7 +3,6 @@
 #include "core/counter.h"
 #include "core/soundcues.h"
 #include "fakeclock.h"
-#include "mainwindowprobe.h"
 #include "recordingdesktop.h"
 #include "soundrecorder.h"
 #include "windows/mainwindow/mainwindow.h"
@@ -62,9 +61,9 @@ struct MainWindowFixture
     QTimer *frameTimer() const { return window.counter().frameTimer(); }
     // The digits the odometer shows from, and what its wheels last showed: set by hand to
     // show a count without the clock.
-    CounterState &shownDigits() { return MainWindowProbe::shownDigits(window); }
-    // The look of a reset (a new figure, choice or mode), without touching the counter.
-    void showResetLook() { MainWindowProbe::showResetLook(window); }
+    CounterState &shownDigits() { return window.wheels().state(); }
+    // The look of a reset, as the counter gives it when it forgets its count.
+    void showResetLook() { window.counter().reset(); }
     // The odometer and the new-victim animations of the window.
     OdometerView &odometer() const;
     VictimScene &scene() const;

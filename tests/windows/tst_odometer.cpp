@@ -303,8 +303,8 @@ void TestOdometer::pauseRestsFastWheelsOnDigits()
 {
     Fixture f;
     f.typeMonthly(QStringLiteral("3000"));
-    f.play();
     f.count(QStringLiteral("00105.0372"));
+    f.play();
     f.ticks(7); // frame 7: both fast wheels mid-spin
     QCOMPARE(f.face(f.child<PictureBox>("Picture1")), u'~');
     f.window.pauseCount();

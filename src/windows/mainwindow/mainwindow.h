@@ -83,6 +83,9 @@ public:
     const Counter &counter() const { return *m_counter; }
     // The digits the odometer works from and what its wheels last showed.
     const CounterState &state() const { return m_wheels->state(); }
+    // The odometer the window drives: its digits can be set by hand to show a count without
+    // a clock that gives it (the odometer's tests, the pictures of the guide).
+    CountOdometer &wheels() { return *m_wheels; }
     QString dataDirectory() const { return m_dataDirectory; }
 
     // The run state as the play and wait buttons show it.
@@ -195,10 +198,6 @@ signals:
     void reducedMotionChanged(bool on);
 
 protected:
-    // The odometer's tests and pictures set the digits it shows and call the reset look
-    // directly, without a clock that gives that count.
-    friend struct MainWindowProbe;
-
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
