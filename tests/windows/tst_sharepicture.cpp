@@ -28,6 +28,18 @@
 
 namespace {
 
+// --imagem of an entry's name or of a typed figure ("937"), written to `file`.
+StartOptions pictureOptions(const QString &entryOrFigure, const QString &file)
+{
+    StartOptions options;
+    if (entryOrFigure.toInt() > 0)
+        options.monthly = entryOrFigure.toInt();
+    else
+        options.entry = entryOrFigure;
+    options.pictureFile = file;
+    return options;
+}
+
 const QDateTime kNoon(QDate(2026, 3, 10), QTime(12, 0));
 
 // Whether a region of the picture holds a drawing: enough pixels unlike its first one.
@@ -495,14 +507,9 @@ void TestSharePicture::commandLineCountIsTheMainWindows()
     f.count(entry, mode);
 
     QTemporaryDir dir;
-    StartOptions options;
-    if (entry.toInt() > 0)
-        options.monthly = entry.toInt();
-    else
-        options.entry = entry;
+    StartOptions options = pictureOptions(entry, dir.filePath(QStringLiteral("x.png")));
     options.mode =
         std::array{AccumulationMode::Dia, AccumulationMode::Mes, AccumulationMode::Ano}[mode];
-    options.pictureFile = dir.filePath(QStringLiteral("x.png"));
     options.pictureSize = QSize(1080, 1080);
     FakeClock clock(at);
     const PictureRun run = writeStartPicture(options, clock, DataCatalog::read(f.dir.path()));
@@ -544,14 +551,9 @@ void TestSharePicture::commandLinePictureSaysTheTitle()
     QFETCH(QString, never);
     Fixture f;
     QTemporaryDir dir;
-    StartOptions options;
-    if (entry.toInt() > 0)
-        options.monthly = entry.toInt();
-    else
-        options.entry = entry;
+    StartOptions options = pictureOptions(entry, dir.filePath(QStringLiteral("x.png")));
     if (!title.isEmpty())
         options.title = title;
-    options.pictureFile = dir.filePath(QStringLiteral("x.png"));
     options.pictureSize = QSize(1920, 1080);
     FakeClock clock(kNoon);
     const PictureRun run = writeStartPicture(options, clock, DataCatalog::read(f.dir.path()));
