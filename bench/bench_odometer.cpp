@@ -12,7 +12,7 @@
 //           states and crimes and 1296000 a month, a victim at every recount); it should
 //           cost at most 3 times the floor
 // Run without a mode, it runs the four three times and prints the medians and the ratios of
-// count, victims and compare to the floor, and exits 1 when count costs over 1.3 times the floor or
+// count, victims and compare to the floor, and exits 1 when count costs over 1.2 times the floor or
 // victims over 2 times or compare over 3 times (kept out of the test suite: a loaded machine makes
 // them noisy). Reports CPU seconds per minute of counting (getrusage, user + system), the peak
 // resident memory, and for the counts how often each integer wheel was redrawn against how often
@@ -22,6 +22,10 @@
 // Run:  QT_QPA_PLATFORM=offscreen ./bench_odometer [seconds]
 //       QUORVEL_BENCH_PAINTS=1 adds, for each mode, the widgets painted most (paints and pixels
 //       a second)
+//       QUORVEL_BENCH_INSTRUCTIONS=seconds adds, beside the medians, the instructions of floor,
+//       count and victims over that many measured seconds, each run once under callgrind
+//       (valgrind): they vary far less than CPU seconds on a busy machine
+// Also: ./bench_odometer instructions [seconds]  (those instructions alone, 20 s by default)
 // Also: ./bench_odometer shot out.png 00105.0372|start|reset [width-in-pixels]
 //       (a picture of the window at that count, as it starts, or reset by a new figure)
 //       ./bench_odometer guide folder
@@ -489,6 +493,62 @@ int runGuidePictures(const QString &folderPath)
     return ok ? 0 : 1;
 }
 
+// ---- Instructions over the measured stretch ----------------------------------------------
+
+// The instructions one mode runs over its measured stretch, counted by callgrind in a process
+// of its own (the warm-up left out); 0 when valgrind could not run it.
+double measuredInstructions(const QString &mode, int seconds)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("callgrind.out"));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("valgrind"),
+                  {QStringLiteral("-q"), QStringLiteral("--tool=callgrind"),
+                   QStringLiteral("--toggle-collect=*measuredStretch*"),
+                   QStringLiteral("--callgrind-out-file=") + out,
+                   QCoreApplication::applicationFilePath(), mode, QString::number(seconds)});
+    if (!process.waitForStarted()) {
+        std::fprintf(stderr, "valgrind did not start (scripts/deps.sh valgrind)\n");
+        return 0;
+    }
+    process.waitForFinished(-1);
+    QFile file(out);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    // The file ends with the total of the events collected: "totals: 123456".
+    double total = 0;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.startsWith("totals:") || line.startsWith("summary:"))
+            total = line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+    }
+    return total;
+}
+
+// Floor, count and victims once each under callgrind; prints the instructions and the ratios.
+// False when a mode gave no figure.
+bool printInstructionRatios(int seconds)
+{
+    std::printf("instructions over %d measured seconds (callgrind, one run each):", seconds);
+    std::fflush(stdout);
+    double floor = 0;
+    double count = 0;
+    double victims = 0;
+    for (auto [mode, figure] :
+         {std::pair{"floor", &floor}, std::pair{"count", &count}, std::pair{"victims", &victims}}) {
+        *figure = measuredInstructions(QString::fromLatin1(mode), seconds);
+        std::printf(" %s %.0f M", mode, *figure / 1e6);
+        std::fflush(stdout);
+    }
+    std::printf("\n");
+    if (floor <= 0 || count <= 0 || victims <= 0)
+        return false;
+    std::printf("instructions count/floor %.2f  victims/floor %.2f\n", count / floor,
+                victims / floor);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -518,11 +578,13 @@ int main(int argc, char *argv[])
         return runFloor(seconds);
     if (mode == QLatin1String("compare"))
         return runComparison(seconds);
+    if (mode == QLatin1String("instructions"))
+        return printInstructionRatios(seconds) ? 0 : 1;
 
     // All four, one after the other, each in a process of its own, three rounds: the
     // machine's load makes one run noisy, so the median of each counts.
     constexpr int kRounds = 3;
-    constexpr double kCountLimit = 1.3;
+    constexpr double kCountLimit = 1.2;
     constexpr double kVictimsLimit = 2.0;
     constexpr double kCompareLimit = 3.0;
     std::printf("odometer benchmark: %d s measured after %d s warm-up, %d rounds\n", seconds,
@@ -564,6 +626,9 @@ int main(int argc, char *argv[])
     std::printf("count/floor %.2f (limit %.1f)  victims/floor %.2f (limit %.1f)\n", countRatio,
                 kCountLimit, victimsRatio, kVictimsLimit);
     std::printf("compare/floor %.2f (limit %.1f)\n", compareRatio, kCompareLimit);
+    if (const int instructionSeconds = qEnvironmentVariableIntValue("QUORVEL_BENCH_INSTRUCTIONS");
+        instructionSeconds > 0)
+        printInstructionRatios(instructionSeconds);
     if (countRatio > kCountLimit || victimsRatio > kVictimsLimit || compareRatio > kCompareLimit) {
         std::printf("OVER THE LIMIT\n");
         return 1;
