@@ -2,6 +2,7 @@
 
 #include "core/timers.h"
 #include "display/odometerbox.h"
+#include "display/odometerwheel.h"
 #include "display/picclip.h"
 #include "display/picturebox.h"
 #include "display/svgpicture.h"
@@ -112,28 +113,30 @@ void OdometerView::build()
                   QRect(QPoint(-2 * WheelTwips.width(), -2 * WheelTwips.height()), WheelTwips));
     m_Neutro->hide();
     for (int w = 0; w < OdometerFrame::WheelCount; ++w) {
-        auto *wheel = new PictureBox(places[w].housing);
+        auto *wheel = new OdometerWheel(places[w].housing);
         wheel->setObjectName(QString::fromLatin1(places[w].name));
-        // Every face is an opaque picture: nothing behind a wheel needs drawing.
-        wheel->setAttribute(Qt::WA_OpaquePaintEvent);
         m_twips.place(wheel, QRect(QPoint(places[w].left, 0), WheelTwips));
         m_wheels[w] = wheel;
     }
 
     // The metal frame over the drums: an end piece at each end of a housing and a divider
-    // over each joint between neighbouring wheels (the wheels overlap a little there).
+    // over each joint between neighbouring wheels (the wheels overlap a little there). The
+    // pieces lie beneath the drums, which draw them over their faces (OdometerWheel).
     const QString divider = QStringLiteral(":/pictures/divider.svg");
     const QString endpiece = QStringLiteral(":/pictures/endpiece.svg");
-    auto addPart = [this](OdometerBox *box, const QString &resource, int left, int width) {
+    QList<PictureBox *> housingParts;
+    auto addPart = [&](OdometerBox *box, const QString &resource, int left, int width) {
         auto *part = new PictureBox(box);
         part->setObjectName(box->objectName() + QStringLiteral("Moldura") +
                             QString::number(m_frameParts.size()));
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_twips.place(part, left, 0, width, m_twips.geometry(box).height());
-        part->raise();
+        part->lower();
         m_frameParts.append({part, resource});
+        housingParts.append(part);
     };
     for (OdometerBox *box : {m_Picture11, m_Picture6}) {
+        housingParts.clear();
         int last = -1;
         for (const WheelPlace &w : places) {
             if (w.housing != box)
@@ -147,6 +150,9 @@ void OdometerView::build()
         const int width = m_twips.geometry(box).width();
         addPart(box, endpiece, 0, kEndWidth);
         addPart(box, endpiece, width - kEndWidth, kEndWidth);
+        for (PictureBox *wheel : m_wheels)
+            if (wheel->parentWidget() == box)
+                static_cast<OdometerWheel *>(wheel)->setFrameParts(housingParts);
         connect(box, &OdometerBox::resized, this, &OdometerView::redraw);
     }
 
@@ -301,6 +307,9 @@ void OdometerView::redraw()
     for (const auto &[part, resource] : std::as_const(m_frameParts))
         part->setPicture(
             svgPicture(resource, m_twips.px(m_twips.geometry(part).size()), devicePixelRatioF()));
+    // The drums draw the frame over their faces: a new frame picture is drawn on them too.
+    for (PictureBox *wheel : m_wheels)
+        static_cast<OdometerWheel *>(wheel)->frameChanged();
 }
 
 void OdometerView::setWheelTop(PictureBox *wheel, int topTwips)

@@ -1,0 +1,121 @@
+// The drums carry the metal frame on their faces: the frame shows over every drum exactly as
+// its own picture, stays where it is when a drum drops in a jolt, and a drum that turns is
+// drawn again alone, not with the frame pieces over it.
+#include "core/odometerframe.h"
+#include "display/odometerbox.h"
+#include "display/odometerview.h"
+#include "display/picturebox.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QPaintEvent>
+#include <QTest>
+
+namespace {
+
+class PaintCounter final : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched->objectName()];
+        return false;
+    }
+    QHash<QString, int> paints;
+};
+
+// The frame pieces of a housing that lie over a drum.
+QList<PictureBox *> framePiecesOver(const QWidget *housing, const QWidget *drum)
+{
+    QList<PictureBox *> pieces;
+    for (PictureBox *box : housing->findChildren<PictureBox *>(Qt::FindDirectChildrenOnly))
+        if (box->objectName().contains(QLatin1String("Moldura")) &&
+            box->geometry().intersects(drum->geometry()))
+            pieces.append(box);
+    return pieces;
+}
+
+} // namespace
+
+class TestOdometerWheel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void turningDrumIsDrawnAlone()
+    {
+        OdometerView view;
+        view.resize(701, 90);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setFace(OdometerFrame::FourthDecimal, OdometerFrame::Face::digit(3));
+        QApplication::processEvents();
+
+        PaintCounter counter;
+        qApp->installEventFilter(&counter);
+        for (int digit : {4, 5, 6})
+            view.setFace(OdometerFrame::FourthDecimal, OdometerFrame::Face::digit(digit));
+        QApplication::processEvents();
+        qApp->removeEventFilter(&counter);
+
+        QVERIFY(counter.paints.value(QStringLiteral("Picture0")) >= 1);
+        for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it)
+            QVERIFY2(!it.key().contains(QLatin1String("Moldura")) &&
+                         it.key() != QLatin1String("Picture6"),
+                     qPrintable(it.key() + QStringLiteral(" painted")));
+    }
+
+    void frameShowsOverTheDrumAndStaysWhenItDrops()
+    {
+        OdometerView view;
+        view.resize(701, 90);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setFace(OdometerFrame::FourthDecimal, OdometerFrame::Face::digit(7));
+        QApplication::processEvents();
+
+        auto *housing = view.findChild<OdometerBox *>(QStringLiteral("Picture6"));
+        auto *drum = view.findChild<PictureBox *>(QStringLiteral("Picture0"));
+        QVERIFY(housing && drum);
+        const QList<PictureBox *> pieces = framePiecesOver(housing, drum);
+        QVERIFY(!pieces.isEmpty());
+
+        const QImage atRest = housing->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        drum->move(drum->x(), drum->y() + 1);
+        QApplication::processEvents();
+        const QImage dropped = housing->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        drum->move(drum->x(), drum->y() - 1);
+        QCOMPARE(atRest.size(), dropped.size());
+
+        // Where a piece's own picture is opaque, the housing shows that picture, at rest and
+        // with the drum dropped beneath it.
+        int opaque = 0;
+        for (const PictureBox *piece : pieces) {
+            const QImage own = piece->picture().toImage().convertToFormat(
+                QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(own.size(), piece->size());
+            for (int y = 0; y < own.height(); ++y) {
+                for (int x = 0; x < own.width(); ++x) {
+                    const QRgb pixel = own.pixel(x, y);
+                    if (qAlpha(pixel) != 255)
+                        continue;
+                    const QPoint at = piece->pos() + QPoint(x, y);
+                    QCOMPARE(atRest.pixel(at), pixel | 0xff000000u);
+                    QCOMPARE(dropped.pixel(at), pixel | 0xff000000u);
+                    ++opaque;
+                }
+            }
+        }
+        QVERIFY(opaque > 100);
+
+        // The drum itself did move: its face is a pixel lower in its middle.
+        const QRect middle = drum->geometry().adjusted(drum->width() / 3, 4, -drum->width() / 3,
+                                                       -4);
+        QVERIFY(atRest.copy(middle) != dropped.copy(middle));
+    }
+};
+
+QTEST_MAIN(TestOdometerWheel)
+#include "tst_odometerwheel.moc"
