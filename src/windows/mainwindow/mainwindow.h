@@ -81,9 +81,8 @@ public:
     // The count this window shows and commands.
     Counter &counter() { return *m_counter; }
     const Counter &counter() const { return *m_counter; }
-    // The odometer the window drives, reading the counter's digits: what its wheels last
-    // showed and its switches.
-    CountOdometer &wheels() { return *m_wheels; }
+    // The odometer the window drives from the counter's digits: what its wheels last showed
+    // and its switches.
     const CountOdometer &wheels() const { return *m_wheels; }
     QString dataDirectory() const { return m_dataDirectory; }
 
