@@ -210,12 +210,11 @@ int runCount(int seconds, const QString &monthly, const char *label)
         named<PictureBox>(window, "Picture20")};
     std::array<int, 5> redrawsBefore{};
     std::array<int, 5> digitChanges{};
-    std::array<float, 5> lastDigits{-1, -1, -1, -1, -1};
+    std::array<int, 5> lastDigits{-1, -1, -1, -1, -1};
     bool counting = false;
     QObject::connect(window.counter().frameTimer(), &QTimer::timeout, &window, [&] {
-        const CounterState &s = window.state();
-        const std::array<float, 5> digits{s.DigitoDezenaMilhar, s.DigitoMilhar, s.DigitoCentena,
-                                          s.DigitoDezena, s.DigitoUnidade};
+        // The integer wheels' digits, ten-thousands to units.
+        const CountDigits &digits = window.counter().digits();
         for (int i = 0; i < 5; ++i) {
             if (counting && digits[i] != lastDigits[i])
                 ++digitChanges[i];
@@ -353,17 +352,14 @@ int runShot(const QString &path, const QString &countText, int width)
     named<PictureButton>(window, "Image2")->click();
     window.counter().tickTimer()->stop();
 
-    // The count's digits as the recount would leave them: "00105.0372".
-    const QString digits = countText.rightJustified(10, u'0');
-    CounterState &s = window.wheels().state();
-    float *places[] = {&s.DigitoDezenaMilhar, &s.DigitoMilhar, &s.DigitoCentena, &s.DigitoDezena,
-                       &s.DigitoUnidade};
+    // The counter's digits as the recount would leave them: "00105.0372".
+    const QString masked = countText.rightJustified(10, u'0');
+    CountDigits digits;
     for (int i = 0; i < 5; ++i)
-        *places[i] = float(digits.at(i).digitValue());
-    float *decimals[] = {&s.DigitoDecimal1, &s.DigitoDecimal2, &s.DigitoDecimal3,
-                         &s.DigitoDecimal4};
+        digits.place[i] = masked.at(i).digitValue();
     for (int i = 0; i < 4; ++i)
-        *decimals[i] = float(digits.at(6 + i).digitValue());
+        digits.place[OdometerFrame::FirstDecimal + i] = masked.at(6 + i).digitValue();
+    window.counter().setDigits(digits);
     for (int i = 0; i < 12; ++i)
         QMetaObject::invokeMethod(window.counter().frameTimer(), "timeout");
     named<PictureButton>(window, "Image3")->click(); // pause: the fast wheels rest on their digits

@@ -179,10 +179,7 @@ void Counter::forgetCount()
 {
     m_count.reset();
     m_last.reset();
-    const HourlyTable keep = m_digits.hourly;
-    m_digits = CounterState();
-    m_digits.hourly = keep;
-    m_digits.forgetShownDigits();
+    m_digits = CountDigits();
 }
 
 void Counter::reset()
@@ -259,7 +256,7 @@ void Counter::recount()
     m_last = out;
     m_count = out.shown;
     if (!out.overCapacity)
-        m_digits.setDigits(out.digits);
+        m_digits = CountDigits::fromRecount(out.digits);
     emit recounted(*m_count);
     if (before && std::floor(*m_count) > std::floor(*before))
         emit newVictim(*m_count);

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "core/counterstate.h"
+#include "core/accumulationmode.h"
+#include "core/countdigits.h"
 #include "core/currentchoice.h"
+#include "core/hourlytable.h"
 #include "core/pacelines.h"
 #include "core/recount.h"
 
@@ -123,8 +125,9 @@ public:
     std::optional<double> count() const { return m_count; }
     // The last recount's result (texts in the default locale), if any since the reset.
     const std::optional<RecountResult> &lastRecount() const { return m_last; }
-    // The digits of the last count, for the wheels (the shown-digit memory is the view's).
-    const CounterState &digits() const { return m_digits; }
+    // The digits of the last count, all 0 when there is none: what every odometer reads
+    // (what its wheels last showed is each odometer's own).
+    const CountDigits &digits() const { return m_digits; }
     // The fastest wheel's spin step of the last tick, 0 to 9.
     int wheelStep() const { return m_wheelStep; }
     // Progress toward the next victim, in thousandths of an occurrence (0 to 999).
@@ -135,6 +138,9 @@ public:
     void tick();
     // Works the count out now from the clock, as the tenth tick does.
     void recount();
+    // Puts digits on every odometer without a recount, as if the last count had given them:
+    // a count no clock gives (the odometer's tests, the guide's pictures).
+    void setDigits(const CountDigits &digits) { m_digits = digits; }
     QTimer *tickTimer() const { return m_tickTimer; }
     QTimer *frameTimer() const { return m_frameTimer; }
     const Clock &clock() const { return m_clock; }
@@ -184,7 +190,7 @@ private:
     int m_wheelStep = 0;
     std::optional<double> m_count;
     std::optional<RecountResult> m_last;
-    CounterState m_digits;
+    CountDigits m_digits;
 
     QTimer *m_tickTimer = nullptr;
     QTimer *m_frameTimer = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/counterstate.h"
+#include "core/accumulationmode.h"
 
 #include <QDate>
 #include <QLocale>

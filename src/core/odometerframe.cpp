@@ -2,18 +2,29 @@
 
 #include "core/numbermask.h"
 
-OdometerFrame::Step OdometerFrame::tick(CounterState &s, int victimKind, const QLocale &locale)
+namespace {
+
+// The four decimals as one whole number, 0 to 9999.
+int decimalsOf(const CountDigits &d)
+{
+    using W = OdometerFrame::Wheel;
+    return d[W::FirstDecimal] * 1000 + d[W::SecondDecimal] * 100 + d[W::ThirdDecimal] * 10 +
+           d[W::FourthDecimal];
+}
+
+} // namespace
+
+OdometerFrame::Step OdometerFrame::tick(const CountDigits &d, int victimKind, const QLocale &locale)
 {
     Step step;
     ++m_QuadroRolagem;
     if (m_QuadroRolagem == 10)
         m_QuadroRolagem = -1;
     step.frame = m_QuadroRolagem;
-    step.progress = progress(s);
-    const int decimals = int(s.DigitoDecimal1 * 1000 + s.DigitoDecimal2 * 100 +
-                             s.DigitoDecimal3 * 10 + s.DigitoDecimal4);
+    step.progress = progress(d);
+    const int decimals = decimalsOf(d);
     if (decimals != m_percentOf || locale != m_percentLocale) {
-        m_percent = percentText(s, locale);
+        m_percent = percentText(d, locale);
         m_percentOf = decimals;
         m_percentLocale = locale;
     }
@@ -23,15 +34,15 @@ OdometerFrame::Step OdometerFrame::tick(CounterState &s, int victimKind, const Q
     const int frame = m_QuadroRolagem;
     if (m_reducedMotion) {
         // The digits the two fastest wheels stand for, every frame: no spin, no flicker.
-        step.faces[ThirdDecimal] = Face::digit(int(s.DigitoDecimal3));
-        step.faces[FourthDecimal] = Face::digit(int(s.DigitoDecimal4));
+        step.faces[ThirdDecimal] = Face::digit(d[ThirdDecimal]);
+        step.faces[FourthDecimal] = Face::digit(d[FourthDecimal]);
         if (frame >= 1 && frame <= 4)
             step.rolling = Rolling::Stop;
         else if (frame >= 5 && frame <= 8)
             step.rolling = Rolling::Start;
     } else if (frame >= 1 && frame <= 4) {
-        step.faces[ThirdDecimal] = Face::digit(int(s.DigitoDecimal3));
-        if (s.DigitoDecimal4 == 0)
+        step.faces[ThirdDecimal] = Face::digit(d[ThirdDecimal]);
+        if (d[FourthDecimal] == 0)
             step.faces[FourthDecimal] = Face::digit(0);
         step.rolling = Rolling::Stop;
     } else if (frame >= 5 && frame <= 8) {
@@ -40,72 +51,61 @@ OdometerFrame::Step OdometerFrame::tick(CounterState &s, int victimKind, const Q
         step.rolling = Rolling::Start;
     }
 
-    if (s.tiltOff) {
+    if (m_tiltOff) {
         step.tiltStopped = true;
         return step;
     }
 
-    step.faces[SecondDecimal] = Face::digit(int(s.DigitoDecimal2));
-    step.faces[FirstDecimal] = Face::digit(int(s.DigitoDecimal1));
+    step.faces[SecondDecimal] = Face::digit(d[SecondDecimal]);
+    step.faces[FirstDecimal] = Face::digit(d[FirstDecimal]);
     step.wheelJolts = !m_reducedMotion;
 
-    if (s.ExibidoUnidade != qint16(s.DigitoUnidade)) {
+    if (m_shown[Units] != d[Units]) {
         step.newVictim = true;
         step.progress = 0;
         step.percent = QStringLiteral("0");
         static constexpr Animation kinds[] = {Animation::Anjo, Animation::Auto, Animation::Polcar};
         if (victimKind >= 0 && victimKind <= 2)
             step.animation = kinds[victimKind];
-        s.ExibidoUnidade = qint16(s.DigitoUnidade);
-        step.faces[Units] = Face::digit(int(s.DigitoUnidade));
+        m_shown[Units] = d[Units];
+        step.faces[Units] = Face::digit(d[Units]);
     }
 
-    struct Place
-    {
-        qint16 &shown;
-        float digit;
-        Wheel wheel;
-        int blankIndex;
-    };
-    const Place places[] = {{s.ExibidoDezena, s.DigitoDezena, Tens, 3},
-                            {s.ExibidoCentena, s.DigitoCentena, Hundreds, 2},
-                            {s.ExibidoMilhar, s.DigitoMilhar, Thousands, 1},
-                            {s.ExibidoDezenaMilhar, s.DigitoDezenaMilhar, TenThousands, 0}};
-    const std::array<bool, 4> blanks = leadingZeros(s);
-    for (const Place &p : places) {
-        bool draw = m_blank[p.blankIndex];
-        if (p.shown != qint16(p.digit)) {
-            p.shown = qint16(p.digit);
+    // The tens up to the ten-thousands; a wheel's place in leadingZeros() is its Wheel.
+    const std::array<bool, 4> blanks = leadingZeros(d);
+    for (const Wheel wheel : {Tens, Hundreds, Thousands, TenThousands}) {
+        bool draw = m_blank[wheel];
+        if (m_shown[wheel] != d[wheel]) {
+            m_shown[wheel] = d[wheel];
             draw = true;
         }
-        if (blanks[p.blankIndex])
-            step.faces[p.wheel] = {Face::Blank, 0};
+        if (blanks[wheel])
+            step.faces[wheel] = {Face::Blank, 0};
         else if (draw)
-            step.faces[p.wheel] = Face::digit(int(p.digit));
-        m_blank[p.blankIndex] = blanks[p.blankIndex];
+            step.faces[wheel] = Face::digit(d[wheel]);
+        m_blank[wheel] = blanks[wheel];
     }
     return step;
 }
 
-int OdometerFrame::progress(const CounterState &s)
+int OdometerFrame::progress(const CountDigits &d)
 {
-    return int(float(s.DigitoDecimal1 * 100 + s.DigitoDecimal2 * 10 + s.DigitoDecimal3));
+    return d[FirstDecimal] * 100 + d[SecondDecimal] * 10 + d[ThirdDecimal];
 }
 
-QString OdometerFrame::percentText(const CounterState &s, const QLocale &locale)
+QString OdometerFrame::percentText(const CountDigits &d, const QLocale &locale)
 {
-    const float hundredths = float(s.DigitoDecimal1 * 1000 + s.DigitoDecimal2 * 100 +
-                                   s.DigitoDecimal3 * 10 + s.DigitoDecimal4);
+    const float hundredths = float(decimalsOf(d));
     return formatGeneral(hundredths / 100.0f, locale);
 }
 
-std::array<bool, 4> OdometerFrame::leadingZeros(const CounterState &s)
+std::array<bool, 4> OdometerFrame::leadingZeros(const CountDigits &d)
 {
     std::array<bool, 4> blank{};
-    blank[0] = s.DigitoDezenaMilhar == 0;
-    blank[1] = blank[0] && s.DigitoMilhar == 0;
-    blank[2] = blank[1] && s.DigitoCentena == 0;
-    blank[3] = blank[2] && s.DigitoDezena == 0;
+    blank[TenThousands] = d[TenThousands] == 0;
+    blank[Thousands] = blank[TenThousands] && d[Thousands] == 0;
+    blank[Hundreds] = blank[Thousands] && d[Hundreds] == 0;
+    blank[Tens] = blank[Hundreds] && d[Tens] == 0;
     return blank;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/counterstate.h"
+#include "core/countdigits.h"
 
 #include <QLocale>
 #include <QString>
@@ -9,7 +9,8 @@
 
 // One display tick of the odometer worked out without a window: which face each of the nine
 // wheels is given, the progress toward the next victim, which timers the tick enables or
-// disables and whether a new victim is announced. The main window applies the step.
+// disables and whether a new victim is announced. The window applies the step. Each odometer
+// has its own: it remembers what its integer wheels last showed, the count's digits do not.
 class OdometerFrame
 {
 public:
@@ -58,11 +59,28 @@ public:
         Animation animation = Animation::None;
     };
 
-    // Works out the next tick from the digits and the shown-digit memory, which it updates.
-    // victimKind: the index of the selected kind of victim, or -1 when none is selected.
-    Step tick(CounterState &state, int victimKind, const QLocale &locale = QLocale());
+    // Works out the next tick from the digits and what the wheels last showed, which it
+    // updates. victimKind: the index of the selected kind of victim, or -1 when none is.
+    Step tick(const CountDigits &digits, int victimKind, const QLocale &locale = QLocale());
 
     int QuadroRolagem() const { return m_QuadroRolagem; }
+
+    // Forgets what the integer wheels showed (a reset, a new choice): the next tick draws
+    // every one of them, and its units count as a new victim.
+    void forgetShown() { m_shown.fill(kNothingShown); }
+    // Whether a tick has shown the units since the last forgetShown(); the first one that
+    // does shows the count, not a victim.
+    bool hasShown() const { return m_shown[Units] != kNothingShown; }
+    // The digit an integer wheel (ten-thousands to units) last stood for, -1 before any.
+    int shownDigit(int wheel) const
+    {
+        return wheel <= Units && m_shown[wheel] != kNothingShown ? m_shown[wheel] : -1;
+    }
+
+    // TILT OFF: after the two fastest wheels the tick stops; the other wheels keep their
+    // faces, and a units change waits for TILT to be on again.
+    void setTiltOff(bool off) { m_tiltOff = off; }
+    bool tiltOff() const { return m_tiltOff; }
 
     // Reduced motion: the wheels show their digits at rest on every tick instead of the
     // spinning frames, and the jolts that shake them are not started. The count is the same.
@@ -74,11 +92,11 @@ public:
     static int digitForCell(int cell) { return cell >= 0 && cell <= 8 ? cell + 1 : 0; }
 
     // Progress toward the next victim: thousandths of an occurrence, 0 to 999.
-    static int progress(const CounterState &state);
+    static int progress(const CountDigits &digits);
     // The same in percent with the fourth decimal, in the locale's general number form.
-    static QString percentText(const CounterState &state, const QLocale &locale = QLocale());
+    static QString percentText(const CountDigits &digits, const QLocale &locale = QLocale());
     // Which of the ten-thousands, thousands, hundreds and tens wheels are leading zeros.
-    static std::array<bool, 4> leadingZeros(const CounterState &state);
+    static std::array<bool, 4> leadingZeros(const CountDigits &digits);
 
     // What nine wheels read, given the digit each one shows (-1: blank): "105,3720".
     // Blank wheels are left out (all-blank integer wheels read "0"); no digit at all, or
@@ -87,8 +105,14 @@ public:
                         const QLocale &locale = QLocale());
 
 private:
+    static constexpr int kNothingShown = 99;
+
     int m_QuadroRolagem = 0;
     bool m_reducedMotion = false;
+    bool m_tiltOff = false;
+    // The digit each integer wheel (ten-thousands to units) last showed; nothing at first.
+    std::array<int, Units + 1> m_shown{kNothingShown, kNothingShown, kNothingShown, kNothingShown,
+                                       kNothingShown};
     // The bar's caption is written again only when the decimals or the locale change.
     int m_percentOf = -1;
     QLocale m_percentLocale;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/counterstate.h"
+#include "core/accumulationmode.h"
+#include "core/hourlytable.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -260,25 +260,25 @@ void OdometerView::showFace(int wheel, const Face &face, bool force)
     m_wheels[wheel]->setPicture(picture);
 }
 
-void OdometerView::showDecimals(const CounterState &digits)
+void OdometerView::showDecimals(const CountDigits &digits)
 {
     using W = OdometerFrame::Wheel;
-    m_spinningDigit1 = int(digits.DigitoDecimal3);
-    m_spinningDigit0 = int(digits.DigitoDecimal4);
-    setFace(W::ThirdDecimal, Face::digit(int(digits.DigitoDecimal3)));
-    setFace(W::FourthDecimal, Face::digit(int(digits.DigitoDecimal4)));
+    m_spinningDigit1 = digits[W::ThirdDecimal];
+    m_spinningDigit0 = digits[W::FourthDecimal];
+    setFace(W::ThirdDecimal, Face::digit(digits[W::ThirdDecimal]));
+    setFace(W::FourthDecimal, Face::digit(digits[W::FourthDecimal]));
     enable(m_Relogcentena);
-    setFace(W::SecondDecimal, Face::digit(int(digits.DigitoDecimal2)));
+    setFace(W::SecondDecimal, Face::digit(digits[W::SecondDecimal]));
     enable(m_RelogDezena);
-    setFace(W::FirstDecimal, Face::digit(int(digits.DigitoDecimal1)));
+    setFace(W::FirstDecimal, Face::digit(digits[W::FirstDecimal]));
     enable(m_RelogUnidade);
     refreshAccessible();
 }
 
-void OdometerView::apply(const OdometerFrame::Step &step, const CounterState &digits)
+void OdometerView::apply(const OdometerFrame::Step &step, const CountDigits &digits)
 {
-    m_spinningDigit1 = int(digits.DigitoDecimal3);
-    m_spinningDigit0 = int(digits.DigitoDecimal4);
+    m_spinningDigit1 = digits[OdometerFrame::ThirdDecimal];
+    m_spinningDigit0 = digits[OdometerFrame::FourthDecimal];
     // The spin shows passing digits on the fourth-decimal wheel: they are not what it reads.
     for (int w = 0; w < OdometerFrame::WheelCount; ++w)
         showFace(w, step.faces[w], false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/counterstate.h"
+#include "core/countdigits.h"
 #include "core/odometerframe.h"
 #include "display/twipsscale.h"
 
@@ -51,10 +51,10 @@ public:
     // the two fastest wheels is the digit it reads from now on.
     void setFace(int wheel, const Face &face);
     // The four decimal wheels drawn from the digits, and their jolts started.
-    void showDecimals(const CounterState &digits);
+    void showDecimals(const CountDigits &digits);
     // One display tick: the faces and the jolts it enables. The digits say what the two
     // fastest wheels stand for while they spin.
-    void apply(const OdometerFrame::Step &step, const CounterState &digits);
+    void apply(const OdometerFrame::Step &step, const CountDigits &digits);
     // Every wheel blank: the reset look.
     void blank();
 

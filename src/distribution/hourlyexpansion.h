@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/counterstate.h"
+#include "core/hourlytable.h"
 
 #include <QList>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/accumulationmode.h"
 #include "core/counterchoice.h"
-#include "core/counterstate.h"
 #include "core/sharepicturetext.h"
 
 #include <QSize>

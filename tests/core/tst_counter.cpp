@@ -160,12 +160,7 @@ void TestCounter::recountFollowsTheClock()
     QTEST(counter.lastRecount()->countText, "hoje");
     QTEST(counter.lastRecount()->statusText, "panel");
     QCOMPARE(counter.lastRecount()->PercentualDinamico, QStringLiteral("Indef"));
-    CounterState shown;
-    shown.setDigits(counter.lastRecount()->digits);
-    QString digits;
-    for (float d : countDigits(shown))
-        digits += QString::number(int(d));
-    QTEST(digits, "digits");
+    QTEST(digitsText(counter.digits()), "digits");
     QVERIFY(counter.frameTimer()->isActive());
 }
 

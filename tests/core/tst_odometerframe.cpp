@@ -14,15 +14,6 @@ using Wheel = OdometerFrame::Wheel;
 const QLocale kComma(QLocale::Portuguese, QLocale::Brazil);
 const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
 
-// The digits of a count written as the recount writes it, "00105.0372", none shown yet.
-CounterState counted(const QString &masked)
-{
-    CounterState s;
-    setCountDigits(s, masked);
-    s.forgetShownDigits();
-    return s;
-}
-
 // What a tick gives the wheels from `from` to `to`, one character each: a digit, '_' for the
 // blank face, '~' for a spin frame, '.' for no change.
 QString faces(const OdometerFrame::Step &step, int from = Wheel::TenThousands,
@@ -75,6 +66,7 @@ private slots:
     void newVictimStartsSelectedAnimation();
     void integerWheelsRedrawnOnlyOnChange();
     void wheelNoLongerLeadingIsDrawn();
+    void forgetShownDrawsEveryWheelAgain();
     void tiltOffStopsAfterFastWheels();
     void textOfShownWheels_data();
     void textOfShownWheels();
@@ -115,7 +107,7 @@ void TestOdometerFrame::rollCycle()
 {
     QFETCH(QString, count);
     QFETCH(QString, fastWheels);
-    CounterState s = counted(count);
+    const CountDigits s = digitsOf(count);
     OdometerFrame frame;
     const int frames[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, -1, 0};
     for (int round = 0; round < 2; ++round) {
@@ -156,8 +148,7 @@ void TestOdometerFrame::reducedMotionNeverSpins()
 {
     QFETCH(QString, count);
     QFETCH(QString, fastWheels);
-    CounterState s = counted(count);
-    CounterState moving = counted(count);
+    const CountDigits s = digitsOf(count);
     OdometerFrame frame;
     OdometerFrame withMotion;
     frame.setReducedMotion(true);
@@ -165,7 +156,7 @@ void TestOdometerFrame::reducedMotionNeverSpins()
     QString seen;
     for (int i = 0; i < 11; ++i) {
         const OdometerFrame::Step step = frame.tick(s, 2);
-        const OdometerFrame::Step reference = withMotion.tick(moving, 2);
+        const OdometerFrame::Step reference = withMotion.tick(s, 2);
         seen += faces(step, Wheel::ThirdDecimal, Wheel::FourthDecimal);
         for (const Face &face : step.faces)
             QVERIFY(face.kind != Face::Spin);
@@ -204,12 +195,12 @@ void TestOdometerFrame::firstTickShowsCount()
 {
     QFETCH(QString, count);
     QFETCH(QString, integerWheels);
-    CounterState s = counted(count);
+    const CountDigits s = digitsOf(count);
     OdometerFrame frame;
     const OdometerFrame::Step step = frame.tick(s, 2);
     QCOMPARE(integerFaces(step), integerWheels);
-    QCOMPARE(s.ExibidoUnidade, qint16(count.at(4).digitValue()));
-    QCOMPARE(s.ExibidoDezenaMilhar, qint16(count.at(0).digitValue()));
+    QCOMPARE(frame.shownDigit(Wheel::Units), count.at(4).digitValue());
+    QCOMPARE(frame.shownDigit(Wheel::TenThousands), count.at(0).digitValue());
     // Later ticks keep the faces: blank wheels are blanked again, the rest left alone.
     QString kept = integerWheels;
     kept.replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("."));
@@ -242,7 +233,7 @@ void TestOdometerFrame::progressAndPercent()
     QFETCH(int, progress);
     QFETCH(QString, commaText);
     QFETCH(QString, pointText);
-    CounterState s = counted(count);
+    const CountDigits s = digitsOf(count);
     QCOMPARE(OdometerFrame::progress(s), progress);
     QCOMPARE(OdometerFrame::percentText(s, kComma), commaText);
     QCOMPARE(OdometerFrame::percentText(s, kPoint), pointText);
@@ -273,7 +264,7 @@ void TestOdometerFrame::newVictimStartsSelectedAnimation()
 {
     QFETCH(int, kind);
     QFETCH(OdometerFrame::Animation, animation);
-    CounterState s = counted(QStringLiteral("00105.0372"));
+    const CountDigits s = digitsOf(QStringLiteral("00105.0372"));
     OdometerFrame frame;
 
     // The first tick after a reset is a new victim although no occurrence has passed.
@@ -287,49 +278,70 @@ void TestOdometerFrame::newVictimStartsSelectedAnimation()
     QCOMPARE(step.animation, OdometerFrame::Animation::None);
 
     // The units digit changes: a victim, and the units wheel turns even with no animation.
-    setCountDigits(s, QStringLiteral("00106.0011"));
-    step = frame.tick(s, kind);
+    step = frame.tick(digitsOf(QStringLiteral("00106.0011")), kind);
     QVERIFY(step.newVictim);
     QCOMPARE(step.animation, animation);
     QCOMPARE(integerFaces(step), QStringLiteral("__..6"));
-    QCOMPARE(s.ExibidoUnidade, qint16(6));
+    QCOMPARE(frame.shownDigit(Wheel::Units), 6);
 }
 
 void TestOdometerFrame::integerWheelsRedrawnOnlyOnChange()
 {
-    CounterState s = counted(QStringLiteral("10005.4812"));
+    const CountDigits s = digitsOf(QStringLiteral("10005.4812"));
     OdometerFrame frame;
     QCOMPARE(integerFaces(frame.tick(s, 2)), QStringLiteral("10005"));
     for (int i = 0; i < 30; ++i)
         QCOMPARE(integerFaces(frame.tick(s, 2)), QStringLiteral("....."));
 
     // Tens and units change together; hundreds and above are not touched.
-    setCountDigits(s, QStringLiteral("10010.0001"));
-    QCOMPARE(integerFaces(frame.tick(s, 2)), QStringLiteral("...10"));
-    QCOMPARE(integerFaces(frame.tick(s, 2)), QStringLiteral("....."));
+    const CountDigits later = digitsOf(QStringLiteral("10010.0001"));
+    QCOMPARE(integerFaces(frame.tick(later, 2)), QStringLiteral("...10"));
+    QCOMPARE(integerFaces(frame.tick(later, 2)), QStringLiteral("....."));
 }
 
 // A count that jumps while paused (resumed hours later) can make a blank leading zero a
 // significant digit without that digit itself changing: 5 then 105 leaves the tens at 0.
 void TestOdometerFrame::wheelNoLongerLeadingIsDrawn()
 {
-    CounterState s = counted(QStringLiteral("00005.1000"));
+    const CountDigits s = digitsOf(QStringLiteral("00005.1000"));
     OdometerFrame frame;
     QCOMPARE(integerFaces(frame.tick(s, 2)), QStringLiteral("____5"));
-    setCountDigits(s, QStringLiteral("00105.2000"));
-    QCOMPARE(integerFaces(frame.tick(s, 2)), QStringLiteral("__10."));
-    QCOMPARE(integerFaces(frame.tick(s, 2)), QStringLiteral("__..."));
+    const CountDigits later = digitsOf(QStringLiteral("00105.2000"));
+    QCOMPARE(integerFaces(frame.tick(later, 2)), QStringLiteral("__10."));
+    QCOMPARE(integerFaces(frame.tick(later, 2)), QStringLiteral("__..."));
+}
+
+// A reset or a new choice forgets what the wheels showed: the next tick draws the integer
+// wheels again, and its units are a victim as on a fresh odometer.
+void TestOdometerFrame::forgetShownDrawsEveryWheelAgain()
+{
+    const CountDigits s = digitsOf(QStringLiteral("00105.0372"));
+    OdometerFrame frame;
+    QVERIFY(!frame.hasShown());
+    QVERIFY(frame.tick(s, 2).newVictim);
+    QVERIFY(frame.hasShown());
+    QVERIFY(!frame.tick(s, 2).newVictim);
+
+    frame.forgetShown();
+    QVERIFY(!frame.hasShown());
+    QCOMPARE(frame.shownDigit(Wheel::Units), -1);
+    QCOMPARE(frame.shownDigit(Wheel::Hundreds), -1);
+    const OdometerFrame::Step step = frame.tick(s, 2);
+    QVERIFY(step.newVictim);
+    QCOMPARE(integerFaces(step), QStringLiteral("__105"));
+    QCOMPARE(frame.shownDigit(Wheel::Hundreds), 1);
 }
 
 void TestOdometerFrame::tiltOffStopsAfterFastWheels()
 {
-    CounterState s = counted(QStringLiteral("00105.0372"));
+    const CountDigits s = digitsOf(QStringLiteral("00105.0372"));
     OdometerFrame frame;
     frame.tick(s, 2);
-    s.tiltOff = true;
-    setCountDigits(s, QStringLiteral("00106.5554"));
+    frame.setTiltOff(true);
+    QVERIFY(frame.tiltOff());
+    const CountDigits later = digitsOf(QStringLiteral("00106.5554"));
     for (int i = 0; i < 11; ++i) {
-        const OdometerFrame::Step step = frame.tick(s, 2, kComma);
+        const OdometerFrame::Step step = frame.tick(later, 2, kComma);
         QVERIFY(step.tiltStopped);
         QVERIFY(!step.wheelJolts);
         QVERIFY(!step.newVictim);
@@ -342,11 +354,11 @@ void TestOdometerFrame::tiltOffStopsAfterFastWheels()
         if (step.frame >= 5 && step.frame <= 8)
             QCOMPARE(step.rolling, OdometerFrame::Rolling::Start);
     }
-    QCOMPARE(s.ExibidoUnidade, qint16(5));
+    QCOMPARE(frame.shownDigit(Wheel::Units), 5);
 
     // Back ON: the change held back is a new victim.
-    s.tiltOff = false;
-    const OdometerFrame::Step step = frame.tick(s, 2);
+    frame.setTiltOff(false);
+    const OdometerFrame::Step step = frame.tick(later, 2);
     QVERIFY(!step.tiltStopped);
     QVERIFY(step.wheelJolts);
     QVERIFY(step.newVictim);

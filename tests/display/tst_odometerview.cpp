@@ -1,7 +1,6 @@
 // The odometer on its own, as another window shows it: the same count reads back the same
 // at any size, to the eye (the wheels drawn at the size they stand) and to assistive
 // technology.
-#include "core/counterstate.h"
 #include "core/odometerframe.h"
 #include "countdigits.h"
 #include "display/odometerview.h"
@@ -29,12 +28,10 @@ Shown showAlone(const QString &masked, QSize size)
     if (!QTest::qWaitForWindowExposed(&view))
         return {QStringLiteral("not exposed"), {}};
 
-    CounterState state;
-    setCountDigits(state, masked);
-    state.forgetShownDigits();
+    const CountDigits digits = digitsOf(masked);
     OdometerFrame frame;
     for (int i = 0; i < 11; ++i)
-        view.apply(frame.tick(state, -1), state);
+        view.apply(frame.tick(digits, -1), digits);
 
     // Every wheel is drawn at the size it stands at this scale.
     TwipsScale scale;
@@ -89,9 +86,7 @@ private slots:
     void blankReadsAsBlank()
     {
         OdometerView view;
-        CounterState state;
-        setCountDigits(state, QStringLiteral("00105.0372"));
-        view.showDecimals(state);
+        view.showDecimals(digitsOf(QStringLiteral("00105.0372")));
         QCOMPARE(view.text(), QStringLiteral("0,0372"));
         view.blank();
         QCOMPARE(view.text(), QString());

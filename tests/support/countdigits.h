@@ -1,29 +1,27 @@
 #pragma once
 
-#include "core/counterstate.h"
+#include "core/countdigits.h"
 
 #include <QString>
 
-#include <array>
-
-// Sets the nine digits of a count written as the recount writes it, "00105.0372"; what the
-// wheels last showed is left as it is.
-inline void setCountDigits(CounterState &s, const QString &masked)
+// The nine digits of a count written as the recount writes it, "00105.0372".
+inline CountDigits digitsOf(const QString &masked)
 {
-    float *digits[] = {&s.DigitoDezenaMilhar, &s.DigitoMilhar,   &s.DigitoCentena,
-                       &s.DigitoDezena,       &s.DigitoUnidade,  nullptr,
-                       &s.DigitoDecimal1,     &s.DigitoDecimal2, &s.DigitoDecimal3,
-                       &s.DigitoDecimal4};
-    for (int i = 0; i < 10; ++i) {
-        if (digits[i])
-            *digits[i] = float(masked.at(i).digitValue());
+    CountDigits d;
+    int place = 0;
+    for (const QChar c : masked) {
+        if (c.isDigit() && place < 9)
+            d.place[place++] = c.digitValue();
     }
+    return d;
 }
 
-// The nine digits of the count, from the ten thousands down to the fourth decimal.
-inline std::array<float, 9> countDigits(const CounterState &s)
+// The nine digits one after the other, from the ten thousands down to the fourth decimal:
+// "001050372".
+inline QString digitsText(const CountDigits &d)
 {
-    return {s.DigitoDezenaMilhar, s.DigitoMilhar,   s.DigitoCentena,
-            s.DigitoDezena,       s.DigitoUnidade,  s.DigitoDecimal1,
-            s.DigitoDecimal2,     s.DigitoDecimal3, s.DigitoDecimal4};
+    QString text;
+    for (const int digit : d.place)
+        text += QString::number(digit);
+    return text;
 }

@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include "countdigits.h"
 #include "display/odometerview.h"
 #include "display/picturebutton.h"
 #include "display/victimscene.h"
@@ -71,6 +72,18 @@ QString MainWindowFixture::folderWith(const DataFiles &files)
 void MainWindowFixture::writeDataFile(const QString &name, const QByteArray &bytes)
 {
     QVERIFY2(writeBytes(dir.filePath(name), bytes), qPrintable(name));
+}
+
+void MainWindowFixture::setCountDigits(const QString &masked)
+{
+    window.counter().setDigits(digitsOf(masked));
+}
+
+void MainWindowFixture::setDigit(OdometerFrame::Wheel wheel, int digit)
+{
+    CountDigits digits = window.counter().digits();
+    digits.place[wheel] = digit;
+    window.counter().setDigits(digits);
 }
 
 void MainWindowFixture::fire(QTimer *timer)

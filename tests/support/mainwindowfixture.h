@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/counter.h"
+#include "core/odometerframe.h"
 #include "core/soundcues.h"
 #include "fakeclock.h"
 #include "recordingdesktop.h"
@@ -59,9 +60,10 @@ struct MainWindowFixture
     // The counter's 200 ms tick and 25 ms frame tick.
     QTimer *tickTimer() const { return window.counter().tickTimer(); }
     QTimer *frameTimer() const { return window.counter().frameTimer(); }
-    // The digits the odometer shows from, and what its wheels last showed: set by hand to
-    // show a count without the clock.
-    CounterState &shownDigits() { return window.wheels().state(); }
+    // The counter's digits set by hand, as if its last count had given them, for the wheels
+    // to show a count without the clock: the whole count ("00105.0372") or one wheel's digit.
+    void setCountDigits(const QString &masked);
+    void setDigit(OdometerFrame::Wheel wheel, int digit);
     // The look of a reset, as the counter gives it when it forgets its count.
     void showResetLook() { window.counter().reset(); }
     // The odometer and the new-victim animations of the window.

@@ -22,7 +22,7 @@ struct Fixture : MainWindowFixture
     using MainWindowFixture::MainWindowFixture;
 
     QString panel2() const { return child<QLabel>("st1Panel(2)")->text(); }
-    std::array<float, 9> digits() const { return countDigits(window.state()); }
+    QString digits() const { return digitsText(window.counter().digits()); }
 };
 
 } // namespace
@@ -180,10 +180,7 @@ private slots:
         QCOMPARE(f.child<QLineEdit>("ParametroHoje")->text(), QStringLiteral("296,6850"));
         QCOMPARE(f.child<QLabel>("Label6")->text(), QStringLiteral("296,6850"));
         QCOMPARE(f.panel2(), QStringLiteral("  Ocorrências até o momento :  15.615"));
-        QString digits;
-        for (float d : f.digits())
-            digits += QString::number(int(d));
-        QCOMPARE(digits, QStringLiteral("002966850"));
+        QCOMPARE(f.digits(), QStringLiteral("002966850"));
         QCOMPARE(f.child<QLabel>("PercentualDinamico")->text(), QStringLiteral("Indef"));
         QVERIFY(f.frameTimer()->isActive());
     }

@@ -2,7 +2,6 @@
 // the display tick driven by hand, jolts, rolling sound and the count read to assistive
 // technology.
 #include "core/soundcues.h"
-#include "countdigits.h"
 #include "display/picclip.h"
 #include "display/picturebox.h"
 #include "display/svgpicture.h"
@@ -34,9 +33,8 @@ struct Fixture : MainWindowFixture
     void count(const QString &masked)
     {
         showResetLook();
-        setDigits(masked);
+        setCountDigits(masked);
     }
-    void setDigits(const QString &masked) { setCountDigits(shownDigits(), masked); }
 
     // What a wheel shows: its digit, '_' for the blank face, '~' for anything else (a spin
     // frame). Decimal wheels are read in their own colour only.
@@ -217,7 +215,7 @@ void TestOdometer::firstTickStartsSelectedAnimation()
     f.timer("relogAnjo")->stop();
     f.timer("RelogAuto")->stop();
     f.timer("RelogPolcar")->stop();
-    f.setDigits(QStringLiteral("00106.0001"));
+    f.setCountDigits(QStringLiteral("00106.0001"));
     f.ticks(1);
     QCOMPARE(f.face(f.child<PictureBox>("Picture20")), u'6');
     for (QTimer *t : {f.timer("relogAnjo"), f.timer("RelogAuto"), f.timer("RelogPolcar")})
@@ -245,7 +243,7 @@ void TestOdometer::fastWheelsByFrame()
     QFETCH(QString, picture1);
     QFETCH(QString, picture0);
     Fixture f;
-    f.setDigits(count);
+    f.setCountDigits(count);
     Fixture::fire(f.tickTimer());
     QCOMPARE(f.face(f.child<PictureBox>("Picture0")), u'~');
     QString seen1;
@@ -281,7 +279,7 @@ void TestOdometer::integerWheelRedrawnOnlyWhenItsDigitChanges()
     for (int i = 0; i < 5; ++i)
         QCOMPARE(wheels[i]->pictureChanges(), before[i]);
 
-    f.setDigits(QStringLiteral("10006.0001"));
+    f.setCountDigits(QStringLiteral("10006.0001"));
     f.ticks(40);
     QCOMPARE(f.integerWheels(), QStringLiteral("10006"));
     for (int i = 0; i < 4; ++i)
@@ -333,11 +331,11 @@ void TestOdometer::tiltOff()
     f.ticks(1);
     f.timer("Relogcentena")->stop();
     f.child<QRadioButton>("Option6", 1)->click();
-    QVERIFY(f.window.state().tiltOff);
+    QVERIFY(f.window.wheels().frame().tiltOff());
 
     // The tick stops after the fast wheels: no victim, integer and slow wheels held.
     f.timer("RelogPolcar")->stop();
-    f.setDigits(QStringLiteral("00106.5554"));
+    f.setCountDigits(QStringLiteral("00106.5554"));
     f.ticks(11);
     QCOMPARE(f.integerWheels(), QStringLiteral("__105"));
     QCOMPARE(f.faces({f.child<PictureBox>("Picture3"), f.child<PictureBox>("Picture2")}),
@@ -358,7 +356,7 @@ void TestOdometer::tiltOff()
 
     // Switching back ON lets the held change through.
     f.child<QRadioButton>("Option6", 0)->click();
-    QVERIFY(!f.window.state().tiltOff);
+    QVERIFY(!f.window.wheels().frame().tiltOff());
     f.ticks(1);
     QCOMPARE(f.integerWheels(), QStringLiteral("__106"));
     QVERIFY(f.timer("RelogPolcar")->isActive());

@@ -331,13 +331,13 @@ void TestPresentation::newVictimAnnouncedOnce()
         f.displayTicks(20);
         QCOMPARE(housing->accessibleName(), name);
     }
-    const int units = f.window.state().ExibidoUnidade;
+    const int units = f.window.wheels().frame().shownDigit(OdometerFrame::Units);
     QCOMPARE(announcer->announcements(), 0);
 
     f.clock.advanceMs(30'000);
     f.recount();
     f.displayTicks(20);
-    QVERIFY(f.window.state().ExibidoUnidade != units);
+    QVERIFY(f.window.wheels().frame().shownDigit(OdometerFrame::Units) != units);
     QCOMPARE(announcer->announcements(), 1);
     QCOMPARE(announcer->accessibleName(), VictimAnnouncer::text(f.window.odometerText()));
     // Later ticks and a recount without a new victim say nothing more.

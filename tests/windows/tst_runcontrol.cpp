@@ -108,7 +108,7 @@ void TestRunControl::startsOff()
     QVERIFY(f.child<QRadioButton>("Option3")->isChecked());
     QVERIFY(f.child<QRadioButton>("Option6", 0)->isChecked());
     QVERIFY(f.cues.switchableMuted());
-    QVERIFY(!f.window.state().tiltOff);
+    QVERIFY(!f.window.wheels().frame().tiltOff());
 }
 
 void TestRunControl::transitions_data()
@@ -198,9 +198,8 @@ void TestRunControl::pauseEffects()
 {
     Fixture f;
     f.reach(RunState::Running, QStringLiteral("3000"));
-    CounterState &s = f.shownDigits();
-    s.DigitoDecimal3 = 7;
-    s.DigitoDecimal4 = 2;
+    f.setDigit(OdometerFrame::ThirdDecimal, 7);
+    f.setDigit(OdometerFrame::FourthDecimal, 2);
     for (int i = 0; i < 6; ++i) // frame 6: the fast wheels mid-spin
         Fixture::fire(f.frameTimer());
     f.child<QRadioButton>("Option2")->click(); // sound ON while counting
@@ -330,9 +329,9 @@ void TestRunControl::tiltSwitch()
     Fixture f;
     f.reach(state, QStringLiteral("3000"));
     f.child<QRadioButton>("Option6", 1)->click();
-    QVERIFY(f.window.state().tiltOff);
+    QVERIFY(f.window.wheels().frame().tiltOff());
     f.child<QRadioButton>("Option6", 0)->click();
-    QVERIFY(!f.window.state().tiltOff);
+    QVERIFY(!f.window.wheels().frame().tiltOff());
     QCOMPARE(f.window.runState(), state);
     QVERIFY(f.recorder.played.isEmpty());
 }

@@ -207,7 +207,7 @@ void TestScene::switchingKindKeepsRun()
     Fixture::fire(f.timer("RelogPolcar"));
     QCOMPARE(f.scene().PolcarTwips().left(), 8700);
     // The next victim starts the angel as well.
-    f.shownDigits().DigitoUnidade = 1;
+    f.setDigit(OdometerFrame::Units, 1);
     QMetaObject::invokeMethod(f.frameTimer(), "timeout");
     QVERIFY(f.timer("relogAnjo")->isActive());
     QVERIFY(f.timer("RelogPolcar")->isActive());

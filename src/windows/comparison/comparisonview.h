@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/counterstate.h"
+#include "core/accumulationmode.h"
 #include "distribution/choicesetup.h"
 #include "distribution/livepage.h"
 #include "windows/fullscreen/fullscreenview.h"

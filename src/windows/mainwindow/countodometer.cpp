@@ -1,5 +1,6 @@
 #include "windows/mainwindow/countodometer.h"
 
+#include "core/counter.h"
 #include "core/soundcues.h"
 #include "core/timers.h"
 #include "display/calmmark.h"
@@ -12,8 +13,9 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
-CountOdometer::CountOdometer(const Parts &parts, SoundCues &sound, QObject *parent)
-    : QObject(parent), m_parts(parts), m_sound(sound),
+CountOdometer::CountOdometer(const Counter &counter, const Parts &parts, SoundCues &sound,
+                             QObject *parent)
+    : QObject(parent), m_counter(counter), m_parts(parts), m_sound(sound),
       m_rollingSound(namedTimer(this, QStringLiteral("Timer2"), 100)),
       m_calmMark(namedTimer(this, QStringLiteral("RelogMarcaVitima"), kCalmVictimMarkMs))
 {
@@ -30,16 +32,17 @@ QString CountOdometer::text() const
 
 void CountOdometer::showStart()
 {
-    m_parts.wheels->showDecimals(m_state);
-    m_state.forgetShownDigits();
+    m_parts.wheels->showDecimals(m_counter.digits());
+    m_frame.forgetShown();
     enable(m_rollingSound);
 }
 
 void CountOdometer::showFrame()
 {
     // The first tick after a reset shows the count; no victim has come.
-    const bool firstShow = m_state.ExibidoUnidade == 99;
-    const OdometerFrame::Step step = m_frame.tick(m_state, m_parts.victimKinds->checkedId());
+    const bool firstShow = !m_frame.hasShown();
+    const CountDigits &digits = m_counter.digits();
+    const OdometerFrame::Step step = m_frame.tick(digits, m_parts.victimKinds->checkedId());
     QProgressBar *bar = m_parts.bar;
     bar->setMaximum(1000);
     if (bar->value() != step.progress) {
@@ -51,7 +54,7 @@ void CountOdometer::showFrame()
         bar->setUpdatesEnabled(true);
     }
     m_parts.percent->setText(step.percent);
-    m_parts.wheels->apply(step, m_state);
+    m_parts.wheels->apply(step, digits);
 
     if (step.rolling == OdometerFrame::Rolling::Stop)
         m_rollingSound->stop();
@@ -69,11 +72,6 @@ void CountOdometer::showFrame()
     emit frameShown(step);
 }
 
-void CountOdometer::setDigits(const std::array<float, 9> &digits)
-{
-    m_state.setDigits(digits);
-}
-
 void CountOdometer::turnFastestWheel(int step)
 {
     if (step != 0 && !m_reducedMotion)
@@ -86,10 +84,11 @@ void CountOdometer::rest()
 {
     if (m_parts.wheels->showsCount()) {
         using Face = OdometerFrame::Face;
+        const CountDigits &digits = m_counter.digits();
         m_parts.wheels->setFace(OdometerFrame::ThirdDecimal,
-                                Face::digit(int(m_state.DigitoDecimal3)));
+                                Face::digit(digits[OdometerFrame::ThirdDecimal]));
         m_parts.wheels->setFace(OdometerFrame::FourthDecimal,
-                                Face::digit(int(m_state.DigitoDecimal4)));
+                                Face::digit(digits[OdometerFrame::FourthDecimal]));
     }
     m_parts.scene->pause();
 }
@@ -100,12 +99,12 @@ void CountOdometer::showNoCount()
     m_parts.percent->setText(QStringLiteral("0"));
     m_parts.bar->setValue(0);
     m_parts.wheels->blank();
-    m_state.forgetShownDigits();
+    m_frame.forgetShown();
 }
 
 void CountOdometer::setTilt(bool on)
 {
-    m_state.tiltOff = !on;
+    m_frame.setTiltOff(!on);
     m_parts.wheels->setTilt(on);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/counterstate.h"
 #include "core/odometerframe.h"
 
 #include <QObject>
 #include <QString>
 
+class Counter;
 class OdometerView;
 class QButtonGroup;
 class QLabel;
@@ -17,7 +17,7 @@ class VictimAnnouncer;
 class VictimScene;
 
 // A window's odometer as the count moves it: each frame tick's step, worked out by
-// OdometerFrame from the count's digits, shown on the wheels, the next-victim bar and its
+// OdometerFrame from the counter's digits, shown on the wheels, the next-victim bar and its
 // percent; the rolling sound (Timer2) while wheels roll; and at a new victim the animation of
 // the kind chosen or, with reduced motion, a calm mark on the bar's caption, and the count
 // said to assistive technology.
@@ -39,11 +39,11 @@ public:
         VictimAnnouncer *announcer = nullptr;
     };
 
-    CountOdometer(const Parts &parts, SoundCues &sound, QObject *parent);
+    // The wheels read the counter's digits whenever they are drawn.
+    CountOdometer(const Counter &counter, const Parts &parts, SoundCues &sound, QObject *parent);
 
-    // The digits of the last count and what the wheels last showed.
-    CounterState &state() { return m_state; }
-    const CounterState &state() const { return m_state; }
+    // The display tick: what the wheels last showed, TILT OFF and reduced motion.
+    const OdometerFrame &frame() const { return m_frame; }
     // The display tick's roll frame (1..9, -1, 0).
     int rollFrame() const { return m_frame.QuadroRolagem(); }
     QString text() const;
@@ -52,7 +52,6 @@ public:
     void showStart();
     // One frame tick.
     void showFrame();
-    void setDigits(const std::array<float, 9> &digits);
     // The fastest wheel spins a step between recounts.
     void turnFastestWheel(int step);
     // A pause: the fast wheels rest on the last count's digits, the animation parks.
@@ -71,9 +70,9 @@ private:
     void playRollingSound();
     void markVictimCalmly();
 
+    const Counter &m_counter;
     Parts m_parts;
     SoundCues &m_sound;
-    CounterState m_state;
     OdometerFrame m_frame;
     bool m_reducedMotion = false;
     QTimer *m_rollingSound;

@@ -65,7 +65,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildParts()
 {
-    m_wheels = new CountOdometer({.wheels = m_odometerView,
+    m_wheels = new CountOdometer(*m_counter,
+                                 {.wheels = m_odometerView,
                                   .scene = m_scene,
                                   .bar = Pg1,
                                   .percent = Percent,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/counterstate.h"
+#include "core/accumulationmode.h"
 #include "core/odometerframe.h"
 #include "display/twipsscale.h"
 #include "windows/comparison/comparisonlauncher.h"
@@ -81,11 +81,9 @@ public:
     // The count this window shows and commands.
     Counter &counter() { return *m_counter; }
     const Counter &counter() const { return *m_counter; }
-    // The digits the odometer works from and what its wheels last showed.
-    const CounterState &state() const { return m_wheels->state(); }
-    // The odometer the window drives: its digits can be set by hand to show a count without
-    // a clock that gives it (the odometer's tests, the pictures of the guide).
-    CountOdometer &wheels() { return *m_wheels; }
+    // The odometer the window drives from the counter's digits: what its wheels last showed
+    // and its switches.
+    const CountOdometer &wheels() const { return *m_wheels; }
     QString dataDirectory() const { return m_dataDirectory; }
 
     // The run state as the play and wait buttons show it.

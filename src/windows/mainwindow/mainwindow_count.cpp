@@ -119,11 +119,10 @@ void MainWindow::showRunState()
 
 void MainWindow::showRecount()
 {
-    // The fields show it themselves (CountFields).
+    // The fields and the odometer read the count themselves (CountFields, CountOdometer).
     const RecountResult &out = *m_counter->lastRecount();
     if (out.clearChart)
         m_spectrum->clear();
-    m_wheels->setDigits(out.digits);
     emit recounted(*m_counter->count());
 }
 

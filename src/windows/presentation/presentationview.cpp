@@ -60,7 +60,6 @@ PresentationView::PresentationView(Counter &counter, Clock &clock, QWidget *pare
 {
     setObjectName(QStringLiteral("Apresentacao"));
     setWindowTitle(QStringLiteral("Quorvel Counter - Apresentação"));
-    m_shown.forgetShownDigits();
     build();
 
     connect(&m_counter, &Counter::recounted, this, &PresentationView::onRecounted);
@@ -203,8 +202,7 @@ void PresentationView::opening()
 {
     m_tally.start(m_clock.now(), m_counter.count());
     m_ProximaVitima->setValue(0);
-    m_shown = CounterState();
-    m_shown.forgetShownDigits();
+    m_frame.forgetShown();
     m_odometer->blank();
     if (m_counter.count())
         onRecounted();
@@ -227,20 +225,10 @@ void PresentationView::closing()
 
 void PresentationView::onRecounted()
 {
-    const CounterState &digits = m_counter.digits();
-    // The digits are the counter's, what the wheels last showed is this view's own.
-    const CounterState shown = m_shown;
-    m_shown = digits;
-    m_shown.ExibidoUnidade = shown.ExibidoUnidade;
-    m_shown.ExibidoDezena = shown.ExibidoDezena;
-    m_shown.ExibidoCentena = shown.ExibidoCentena;
-    m_shown.ExibidoMilhar = shown.ExibidoMilhar;
-    m_shown.ExibidoDezenaMilhar = shown.ExibidoDezenaMilhar;
-    m_shown.tiltOff = false;
     if (m_counter.count())
         m_tally.addCount(*m_counter.count());
 
-    const std::array<bool, 4> blanks = OdometerFrame::leadingZeros(m_shown);
+    const std::array<bool, 4> blanks = OdometerFrame::leadingZeros(m_counter.digits());
     const int wheels = 5 - int(std::count(blanks.cbegin(), blanks.cend(), true));
     if (wheels != m_integerWheels) {
         m_integerWheels = wheels;
@@ -252,8 +240,7 @@ void PresentationView::onRecounted()
 void PresentationView::onReset()
 {
     m_tally.rebase();
-    m_shown = CounterState();
-    m_shown.forgetShownDigits();
+    m_frame.forgetShown();
     m_odometer->blank();
     m_ProximaVitima->setValue(0);
     if (m_integerWheels != 1) {
@@ -265,10 +252,11 @@ void PresentationView::onReset()
 
 void PresentationView::onFrame()
 {
-    const bool firstShow = m_shown.ExibidoUnidade == 99;
-    const OdometerFrame::Step step = m_frame.tick(m_shown, m_victimKind);
+    const bool firstShow = !m_frame.hasShown();
+    const CountDigits &digits = m_counter.digits();
+    const OdometerFrame::Step step = m_frame.tick(digits, m_victimKind);
     m_ProximaVitima->setValue(step.progress);
-    m_odometer->apply(step, m_shown);
+    m_odometer->apply(step, digits);
     if (!isOpen() || firstShow)
         return;
     if (!m_reducedMotion)
@@ -312,8 +300,11 @@ void PresentationView::restFastWheels()
     // The two fastest wheels at rest on their digits, not on a spinning frame.
     if (m_odometer->showsCount()) {
         using Face = OdometerFrame::Face;
-        m_odometer->setFace(OdometerFrame::ThirdDecimal, Face::digit(int(m_shown.DigitoDecimal3)));
-        m_odometer->setFace(OdometerFrame::FourthDecimal, Face::digit(int(m_shown.DigitoDecimal4)));
+        const CountDigits &digits = m_counter.digits();
+        m_odometer->setFace(OdometerFrame::ThirdDecimal,
+                            Face::digit(digits[OdometerFrame::ThirdDecimal]));
+        m_odometer->setFace(OdometerFrame::FourthDecimal,
+                            Face::digit(digits[OdometerFrame::FourthDecimal]));
     }
 }
 
@@ -633,8 +624,7 @@ void PresentationView::preparePicture(const QSize &size, int captionHeight)
 {
     // Not on screen, the view shows the count of this instant straight away.
     if (!isOpen()) {
-        m_shown = CounterState();
-        m_shown.forgetShownDigits();
+        m_frame.forgetShown();
         m_odometer->blank();
         if (m_counter.count()) {
             onRecounted();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/counterstate.h"
 #include "core/countsentence.h"
 #include "core/odometerframe.h"
 #include "core/presentationtally.h"
@@ -120,9 +119,9 @@ private:
     QString m_sourceLine;
     QString m_rateText;
     PresentationTally m_tally;
-    // The view's own display tick and shown-digit memory: the main window keeps its own.
+    // The view's own display tick and memory of what its wheels showed; the digits are the
+    // counter's, and the main window's odometer has its own memory.
     OdometerFrame m_frame;
-    CounterState m_shown;
     int m_integerWheels = 1;
     // The room the wheels have, set by arrange().
     QRect m_wheelArea;
