@@ -37,6 +37,18 @@ QList<PictureBox *> framePiecesOver(const QWidget *housing, const QWidget *drum)
     return pieces;
 }
 
+// The odometer on screen, its fastest drum at a digit and drawn.
+bool showWithFourthDecimal(OdometerView &view, int digit)
+{
+    view.resize(701, 90);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return false;
+    view.setFace(OdometerFrame::FourthDecimal, OdometerFrame::Face::digit(digit));
+    QApplication::processEvents();
+    return true;
+}
+
 } // namespace
 
 class TestOdometerWheel : public QObject
@@ -47,11 +59,7 @@ private slots:
     void turningDrumIsDrawnAlone()
     {
         OdometerView view;
-        view.resize(701, 90);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.setFace(OdometerFrame::FourthDecimal, OdometerFrame::Face::digit(3));
-        QApplication::processEvents();
+        QVERIFY(showWithFourthDecimal(view, 3));
 
         PaintCounter counter;
         qApp->installEventFilter(&counter);
@@ -70,11 +78,7 @@ private slots:
     void frameShowsOverTheDrumAndStaysWhenItDrops()
     {
         OdometerView view;
-        view.resize(701, 90);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.setFace(OdometerFrame::FourthDecimal, OdometerFrame::Face::digit(7));
-        QApplication::processEvents();
+        QVERIFY(showWithFourthDecimal(view, 7));
 
         auto *housing = view.findChild<OdometerBox *>(QStringLiteral("Picture6"));
         auto *drum = view.findChild<PictureBox *>(QStringLiteral("Picture0"));
@@ -93,8 +97,8 @@ private slots:
         // with the drum dropped beneath it.
         int opaque = 0;
         for (const PictureBox *piece : pieces) {
-            const QImage own = piece->picture().toImage().convertToFormat(
-                QImage::Format_ARGB32_Premultiplied);
+            const QImage own =
+                piece->picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QCOMPARE(own.size(), piece->size());
             for (int y = 0; y < own.height(); ++y) {
                 for (int x = 0; x < own.width(); ++x) {
@@ -111,8 +115,8 @@ private slots:
         QVERIFY(opaque > 100);
 
         // The drum itself did move: its face is a pixel lower in its middle.
-        const QRect middle = drum->geometry().adjusted(drum->width() / 3, 4, -drum->width() / 3,
-                                                       -4);
+        const QRect middle =
+            drum->geometry().adjusted(drum->width() / 3, 4, -drum->width() / 3, -4);
         QVERIFY(atRest.copy(middle) != dropped.copy(middle));
     }
 };
