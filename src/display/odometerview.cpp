@@ -155,6 +155,9 @@ void OdometerView::build()
                 static_cast<OdometerWheel *>(wheel)->setFrameParts(housingParts);
         connect(box, &OdometerBox::resized, this, &OdometerView::redraw);
     }
+    // The two fastest drums turn 40 times a second between them.
+    for (int w : {OdometerFrame::ThirdDecimal, OdometerFrame::FourthDecimal})
+        static_cast<OdometerWheel *>(m_wheels[w])->setKeepsComposedFaces(true);
 
     m_faces.fill({Face::Blank, 0});
     m_spokenDigits.fill(-2);

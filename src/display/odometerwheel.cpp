@@ -5,8 +5,8 @@
 
 namespace {
 
-// A drum shows its ten digits crisp, some spinning frames and the blank face, at rest or
-// dropped by a jolt; past this many the pictures are made anew (a new scale makes new faces).
+// A turning drum shows its ten digits and a few spinning frames, at rest or dropped by a
+// jolt; past this many the pictures are made anew (a new scale makes new faces).
 constexpr qsizetype kMostKept = 48;
 
 } // namespace
@@ -29,39 +29,50 @@ void OdometerWheel::frameChanged()
     update();
 }
 
+void OdometerWheel::setKeepsComposedFaces(bool keeps)
+{
+    m_keepsComposed = keeps;
+    m_composed.clear();
+}
+
 // The face, then each piece where it stands in the housing, so a drum dropped by a jolt
 // slides under a frame that stays put.
-QPixmap OdometerWheel::composed()
+void OdometerWheel::paintFaceAndFrame(QPainter &painter) const
 {
     const QPixmap &face = picture();
-    const std::pair<qint64, int> key{face.cacheKey(), y()};
+    if (face.deviceIndependentSize() == QSizeF(size())) {
+        painter.drawPixmap(QPoint(0, 0), face);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), face);
+    }
+    for (const PictureBox *part : std::as_const(m_frameParts)) {
+        if (part->picture().isNull() || !part->geometry().intersects(geometry()))
+            continue;
+        const QPoint at = part->pos() - pos();
+        if (part->picture().deviceIndependentSize() == QSizeF(part->size()))
+            painter.drawPixmap(at, part->picture());
+        else
+            painter.drawPixmap(QRect(at, part->size()), part->picture());
+    }
+}
+
+QPixmap OdometerWheel::composed()
+{
+    const std::pair<qint64, int> key{picture().cacheKey(), y()};
     const auto found = m_composed.constFind(key);
     if (found != m_composed.constEnd())
         return *found;
     if (m_composed.size() >= kMostKept)
         m_composed.clear();
 
-    const qreal ratio = face.devicePixelRatio();
+    const qreal ratio = picture().devicePixelRatio();
     QImage image(size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     {
         QPainter painter(&image);
-        if (face.deviceIndependentSize() == QSizeF(size())) {
-            painter.drawPixmap(QPoint(0, 0), face);
-        } else {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(rect(), face);
-        }
-        for (const PictureBox *part : std::as_const(m_frameParts)) {
-            if (part->picture().isNull() || !part->geometry().intersects(geometry()))
-                continue;
-            const QPoint at = part->pos() - pos();
-            if (part->picture().deviceIndependentSize() == QSizeF(part->size()))
-                painter.drawPixmap(at, part->picture());
-            else
-                painter.drawPixmap(QRect(at, part->size()), part->picture());
-        }
+        paintFaceAndFrame(painter);
     }
     const QPixmap picture = QPixmap::fromImage(std::move(image));
     m_composed.insert(key, picture);
@@ -75,5 +86,8 @@ void OdometerWheel::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), composed());
+    if (m_keepsComposed)
+        painter.drawPixmap(QPoint(0, 0), composed());
+    else
+        paintFaceAndFrame(painter);
 }

@@ -75,22 +75,40 @@ private slots:
                      qPrintable(it.key() + QStringLiteral(" painted")));
     }
 
+    void frameShowsOverTheDrumAndStaysWhenItDrops_data()
+    {
+        QTest::addColumn<QString>("housing");
+        QTest::addColumn<QString>("drum");
+        // The fastest drum keeps its faces drawn with the frame; the others draw both anew.
+        QTest::newRow("fourth decimal") << "Picture6"
+                                        << "Picture0";
+        QTest::newRow("second decimal") << "Picture6"
+                                        << "Picture2";
+        QTest::newRow("units") << "Picture11"
+                               << "Picture20";
+    }
+
     void frameShowsOverTheDrumAndStaysWhenItDrops()
     {
+        QFETCH(QString, housing);
+        QFETCH(QString, drum);
         OdometerView view;
         QVERIFY(showWithFourthDecimal(view, 7));
+        view.setFace(OdometerFrame::SecondDecimal, OdometerFrame::Face::digit(4));
+        view.setFace(OdometerFrame::Units, OdometerFrame::Face::digit(8));
+        QApplication::processEvents();
 
-        auto *housing = view.findChild<OdometerBox *>(QStringLiteral("Picture6"));
-        auto *drum = view.findChild<PictureBox *>(QStringLiteral("Picture0"));
-        QVERIFY(housing && drum);
-        const QList<PictureBox *> pieces = framePiecesOver(housing, drum);
+        auto *box = view.findChild<OdometerBox *>(housing);
+        auto *wheel = view.findChild<PictureBox *>(drum);
+        QVERIFY(box && wheel);
+        const QList<PictureBox *> pieces = framePiecesOver(box, wheel);
         QVERIFY(!pieces.isEmpty());
 
-        const QImage atRest = housing->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        drum->move(drum->x(), drum->y() + 1);
+        const QImage atRest = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        wheel->move(wheel->x(), wheel->y() + 1);
         QApplication::processEvents();
-        const QImage dropped = housing->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        drum->move(drum->x(), drum->y() - 1);
+        const QImage dropped = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        wheel->move(wheel->x(), wheel->y() - 1);
         QCOMPARE(atRest.size(), dropped.size());
 
         // Where a piece's own picture is opaque, the housing shows that picture, at rest and
@@ -116,7 +134,7 @@ private slots:
 
         // The drum itself did move: its face is a pixel lower in its middle.
         const QRect middle =
-            drum->geometry().adjusted(drum->width() / 3, 4, -drum->width() / 3, -4);
+            wheel->geometry().adjusted(wheel->width() / 3, 4, -wheel->width() / 3, -4);
         QVERIFY(atRest.copy(middle) != dropped.copy(middle));
     }
 };
