@@ -9,7 +9,8 @@ Writes, beside small bad files:
   anuario-2026-variante.xlsx  the same tables laid out as another edition would: numbered
                               anew, a column inserted after the first, footnote marks moved,
                               every year one later;
-  t01-mvi.csv, t24-feminicidios-1252.csv  one table each as a spreadsheet in Brazil saves it.
+  t01-mvi.csv, t24-feminicidios-1252.csv  one table each as a spreadsheet in Brazil saves it;
+and the seeds of fuzz/fuzz_yearbook.cpp in fuzz/corpus/yearbook (a third argument moves them).
 Needs only Python's standard library; the tests read the files it wrote, never run it.
 """
 import io
@@ -304,6 +305,16 @@ def main():
     write_zip(out / 'sem-taxa.xlsx', edited_sheet(feminicides_only, 1, drop_rate))
 
     strings_other = []
+    # The fuzz harness's seeds: the first byte picks the road (0 .xlsx, 1 CSV, 2 a sheet's XML).
+    corpus = Path(sys.argv[3] if len(sys.argv) > 3 else 'fuzz/corpus/yearbook')
+    corpus.mkdir(parents=True, exist_ok=True)
+    (corpus / 't24.bin').write_bytes(b'\x00' + zip_bytes(feminicides_only))
+    (corpus / 'p04.bin').write_bytes(b'\x00' + zip_bytes(trimmed(book, ['P04'])))
+    (corpus / 't01-csv.bin').write_bytes(b'\x01' + csv_of(book, 'T01', 'utf-8'))
+    (corpus / 't24-csv-1252.bin').write_bytes(b'\x01' + csv_of(book, 'T24', 'cp1252'))
+    t06 = dict(trimmed(book, ['T06']))['xl/worksheets/sheet1.xml']
+    (corpus / 't06-sheet.bin').write_bytes(b'\x02' + t06.encode('utf-8'))
+
     other = [('Tabela', sheet_xml({(1, 0): ('s', 'TABELA 1'), (2, 0): ('s', 'População residente'),
                                    (3, 0): ('s', 'Brasil e Unidades da Federação - 2024'),
                                    (5, 0): ('s', 'Unidade'), (5, 1): ('s', 'Pessoas'),
