@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -146,6 +147,17 @@ QJsonObject counterData(const LivePageCounter &counter)
     return data;
 }
 
+// The columns of a comparison's grid: one row up to three counters, then two rows (four as
+// two by two), so that every cell is as wide as the others and six fit one screen.
+int comparisonColumns(int counters)
+{
+    if (counters <= 3)
+        return std::max(counters, 1);
+    if (counters == 4)
+        return 2;
+    return std::min((counters + 1) / 2, 4);
+}
+
 QString pageTemplate()
 {
     QFile file(QStringLiteral(":/livepage/livepage.html"));
@@ -210,7 +222,9 @@ QByteArray livePageHtml(const LivePage &page)
     QString body;
     if (!single)
         body += QStringLiteral("<h1 class=\"titulo\">Estimativas comparadas</h1>\n");
-    body += QStringLiteral("<div class=\"contadores\">\n");
+    body += single ? QStringLiteral("<div class=\"contadores\">\n")
+                   : QStringLiteral("<div class=\"contadores\" style=\"--colunas:%1\">\n")
+                         .arg(comparisonColumns(int(page.counters.size())));
     for (int i = 0; i < page.counters.size(); ++i)
         body += counterMarkup(page.counters.at(i), i, single, page.madeAt);
     body += QStringLiteral("</div>\n");
