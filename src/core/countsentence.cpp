@@ -45,20 +45,23 @@ QString countSentence(const CountDescription &what, AccumulationMode mode, const
     if (!what.entryName.isEmpty()) {
         const QString indicator = what.indicator.trimmed();
         const QString place = what.place.trimmed();
-        const bool placeOpens =
-            !indicator.isEmpty() && !place.isEmpty() && place.front().isUpper();
+        const bool placeOpens = !indicator.isEmpty() && !place.isEmpty() && place.front().isUpper();
         // A name that opens the sentence and already says the crime ("Latrocínios na cidade
         // de São Paulo") is not followed by it again.
         const bool saysIndicator =
             !indicator.isEmpty() && (placeOpens || !namesIndicator(what.entryName, indicator));
-        const QString of =
-            saysIndicator ? QStringLiteral("de ") + indicator + u' ' : QString();
+        const QString of = saysIndicator ? QStringLiteral("de ") + indicator + u' ' : QString();
         return (placeOpens ? place : what.entryName) + QStringLiteral(": estimativa ") + of +
                period + paceText(what);
     }
-    if (what.typedMonthly && std::isfinite(*what.typedMonthly)) {
+    if (what.typedMonthly && std::isfinite(*what.typedMonthly))
         return QStringLiteral("Estimativa a partir de %1 ocorrências por mês, %2")
             .arg(locale.toString(std::llround(*what.typedMonthly)), period);
-    }
     return QStringLiteral("Nenhum número escolhido");
+}
+
+QString typedBasisText(double monthly, const QLocale &locale)
+{
+    return QStringLiteral("A partir de %1 ocorrências por mês")
+        .arg(locale.toString(std::llround(monthly)));
 }

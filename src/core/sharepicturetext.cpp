@@ -34,11 +34,12 @@ QString defaultPictureFileName(const QDateTime &at)
     return QStringLiteral("quorvel-%1.png").arg(at.toString(QStringLiteral("yyyy-MM-dd-HHmm")));
 }
 
-QString pictureDateText(const QDateTime &at)
+QString pictureDateText(const QDateTime &at, const QString &zoneName)
 {
-    return QStringLiteral("em %1 às %2")
-        .arg(at.date().toString(QStringLiteral("dd/MM/yyyy")),
-             at.time().toString(QStringLiteral("HH:mm")));
+    const QString when = QStringLiteral("em %1 às %2")
+                             .arg(at.date().toString(QStringLiteral("dd/MM/yyyy")),
+                                  at.time().toString(QStringLiteral("HH:mm")));
+    return zoneName.isEmpty() ? when : when + QStringLiteral(", ") + zoneName;
 }
 
 QString pictureProgramText()

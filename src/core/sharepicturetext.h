@@ -31,8 +31,9 @@ std::optional<QByteArray> pictureFormatFor(QStringView fileName);
 // "quorvel-AAAA-MM-DD-HHMM.png" for that instant: sorted by name, the pictures are in order.
 QString defaultPictureFileName(const QDateTime &at);
 
-// "em 10/12/2026 às 14:32": when the count in the picture stood as shown.
-QString pictureDateText(const QDateTime &at);
+// "em 10/12/2026 às 14:32, horário de Brasília": when the count in the picture stood as
+// shown, in the zone named as a page names it (no zone named when `zoneName` is empty).
+QString pictureDateText(const QDateTime &at, const QString &zoneName = QString());
 
 // The program's name, drawn small at the caption's end.
 QString pictureProgramText();

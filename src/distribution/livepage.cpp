@@ -2,6 +2,7 @@
 
 #include "core/counttext.h"
 #include "core/intervaltext.h"
+#include "core/linebreaks.h"
 #include "core/rates.h"
 #include "core/recount.h"
 #include "core/sharepicturetext.h"
@@ -117,12 +118,13 @@ QString counterMarkup(const LivePageCounter &counter, int index, bool single,
                        "<span class=\"decimais\">%3</span></p>\n")
             .arg(overCapacity ? QStringLiteral(" hidden") : QString(), parts.whole, parts.decimals);
     html += paragraph(QStringLiteral("capacidade"), kCapacityMessage, !overCapacity);
-    html += paragraph(QStringLiteral("ritmo"), averagePaceText(in.dailyRate));
+    // Durations and figures whole on a line, as the page's script writes them too.
+    html += paragraph(QStringLiteral("ritmo"), keptTogether(averagePaceText(in.dailyRate)));
     if (counter.pattern)
         html += paragraph(QStringLiteral("ritmo-hora"),
-                          hourPaceText(dailyPaceNow(in), counter.pattern->name));
+                          keptTogether(hourPaceText(dailyPaceNow(in), counter.pattern->name)));
     if (const QString source = sourceText(counter); !source.isEmpty())
-        html += paragraph(QStringLiteral("fonte"), source);
+        html += paragraph(QStringLiteral("fonte"), keptTogether(source));
     html += QStringLiteral("</section>\n");
     return html;
 }
@@ -186,6 +188,22 @@ QString localTimeZoneId()
 {
     const QByteArray id = QTimeZone::systemTimeZoneId();
     return id.isEmpty() ? QStringLiteral("UTC") : QString::fromUtf8(id);
+}
+
+QString timeZoneIdOf(const QDateTime &at)
+{
+    switch (at.timeSpec()) {
+    case Qt::TimeZone:
+        return QString::fromUtf8(at.timeZone().id());
+    case Qt::UTC:
+        return QStringLiteral("UTC");
+    case Qt::OffsetFromUTC:
+        return at.offsetFromUtc() == 0 ? QStringLiteral("UTC")
+                                       : QString::fromUtf8(at.timeZone().id());
+    case Qt::LocalTime:
+        break;
+    }
+    return localTimeZoneId();
 }
 
 QString timeZoneSpokenName(const QString &timeZoneId)

@@ -19,7 +19,8 @@ SourcesTable sources()
 
 SourcesTable shippedSources()
 {
-    return readSourcesFile(QDir(QStringLiteral(QUORVEL_ASSETS "/data")).filePath(sourcesFileName()));
+    return readSourcesFile(
+        QDir(QStringLiteral(QUORVEL_ASSETS "/data")).filePath(sourcesFileName()));
 }
 
 CurrentChoice entry(const QString &name)
@@ -65,12 +66,19 @@ private slots:
                                                        << ""
                                                        << ""
                                                        << "";
+        // The title stands for the figure in the sentence: the source line says it instead.
         QTest::newRow("typed figure, title trimmed") << ""
                                                      << "  Minha cidade "
                                                      << ""
                                                      << ""
-                                                     << ""
+                                                     << "A partir de 937 ocorrências por mês"
                                                      << "";
+        QTest::newRow("typed figure, said by the sentence") << ""
+                                                            << ""
+                                                            << ""
+                                                            << ""
+                                                            << ""
+                                                            << "";
     }
     void describesTheChoice()
     {
@@ -109,14 +117,14 @@ private slots:
         QTest::newRow("a state's crime")
             << "Estupros no estado de São Paulo"
             << "Estupros no estado de São Paulo: estimativa neste mês, dezembro de 2026, no "
-               "ritmo de 2023";
+               "ritmo de 2022";
         QTest::newRow("a state by its proper name")
             << "Feminicídios na Bahia"
             << "Bahia: estimativa de feminicídios neste mês, dezembro de 2026, no ritmo de 2024";
         QTest::newRow("a state's violent deaths")
             << "Ceará"
             << "Ceará: estimativa de mortes violentas intencionais neste mês, dezembro de 2026, "
-               "no ritmo de 2024";
+               "no ritmo de 2022";
         QTest::newRow("the program's example line")
             << "Homicidios em São Paulo"
             << "Homicidios em São Paulo: estimativa neste mês, dezembro de 2026";

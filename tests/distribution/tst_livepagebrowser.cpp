@@ -96,8 +96,9 @@ QList<LivePageCounter> comparedCounters(int count)
         counter.what.dataYear = QStringLiteral("2024");
         counter.source = QString::fromUtf16(row.source);
         counter.rate = QStringLiteral("taxa de 40,6 por 100 mil habitantes em 2024");
-        counter.monthly = row.monthly;
         counter.mode = AccumulationMode::Ano;
+        counter.stopsAtCapacity = false; // as in every comparison: six digits and more
+        counter.monthly = row.monthly;
         if (row.pattern)
             counter.pattern = fixturePattern();
         counters.append(counter);
@@ -496,10 +497,16 @@ void TestLivePageBrowser::comparisonFitsASmallFrame()
     open(host, madeAt.toMSecsSinceEpoch(), shown); // the host page has no count of its own
     m_viewport = QSize();
 
+    // The frame loads on the browser's clock: half a second lets it load and count.
+    for (int tick = 0; tick < 5; ++tick)
+        advance(100, shown);
+
     // The frame's document, read in a world of the test's own inside the frame.
     const QJsonObject tree = m_browser.call(QStringLiteral("Page.getFrameTree"), {}, m_session);
-    const QJsonArray children =
-        tree.value(QStringLiteral("frameTree")).toObject().value(QStringLiteral("childFrames")).toArray();
+    const QJsonArray children = tree.value(QStringLiteral("frameTree"))
+                                    .toObject()
+                                    .value(QStringLiteral("childFrames"))
+                                    .toArray();
     QCOMPARE(children.size(), 1);
     const QString frameId = children.first()
                                 .toObject()
@@ -514,6 +521,7 @@ void TestLivePageBrowser::comparisonFitsASmallFrame()
                        m_session);
     const int context = world.value(QStringLiteral("executionContextId")).toInt();
     QVERIFY2(context != 0, qPrintable(m_browser.error));
+
     const QJsonObject layout =
         QJsonDocument::fromJson(evaluate(measuredLayout(), context).toUtf8()).object();
     checkLayout(layout, 3, 600, 400);

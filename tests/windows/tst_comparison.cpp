@@ -568,7 +568,7 @@ void TestComparison::pictureOfTheComparison()
     SharePicture picture(view);
     const QImage image = picture.draw(size, f.clock.now());
     QCOMPARE(image.size(), size);
-    QCOMPARE(picture.caption().dateText(), QStringLiteral("em 10/12/2026 às 14:32"));
+    QVERIFY(picture.caption().dateText().startsWith(QStringLiteral("em 10/12/2026 às 14:32, ")));
     const QString sources = picture.caption().sourcesText();
     QCOMPARE(sources.count(QStringLiteral("Anuário Brasileiro de Segurança Pública 2025")), 1);
     QVERIFY(sources.contains(QStringLiteral("Secretaria da Segurança Pública")));
