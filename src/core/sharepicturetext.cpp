@@ -57,3 +57,28 @@ QString pictureSourcesText(const QStringList &sources)
     }
     return lines.join(QStringLiteral("  ·  "));
 }
+
+NumberedSources numberedSources(const QStringList &perCounter)
+{
+    NumberedSources numbered;
+    QStringList distinct;
+    for (const QString &source : perCounter) {
+        const QString line = source.trimmed();
+        if (line.isEmpty()) {
+            numbered.notes.append(QString());
+            continue;
+        }
+        qsizetype index = distinct.indexOf(line);
+        if (index < 0) {
+            index = distinct.size();
+            distinct.append(line);
+            // "Fonte: " is said by the panel's note; the caption names the source itself.
+            const QString named = line.startsWith(QLatin1String("Fonte: "))
+                                      ? line.mid(int(QLatin1String("Fonte: ").size()))
+                                      : line;
+            numbered.captionLines.append(QStringLiteral("(%1) %2").arg(index + 1).arg(named));
+        }
+        numbered.notes.append(QStringLiteral("Fonte (%1)").arg(index + 1));
+    }
+    return numbered;
+}

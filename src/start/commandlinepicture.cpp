@@ -92,6 +92,7 @@ PictureRun writeCountPicture(const StartOptions &options, Clock &clock, const Da
     const QImage image = SharePicture(view).draw(options.pictureSize, clock.now());
     PictureRun run = writePicture(image, *options.pictureFile, view.odometer()->text());
     run.sentence = view.sentence();
+    run.source = view.sourceText();
     return run;
 }
 

@@ -43,6 +43,8 @@ private slots:
     void fileNameAndDate();
     void sourcesText_data();
     void sourcesText();
+    void numberedSources_data();
+    void numberedSources();
     void replacesExistingFileWhole();
     void failedWriteLeavesDiskAsItWas_data();
     void failedWriteLeavesDiskAsItWas();
@@ -143,6 +145,40 @@ void TestSharePictureText::sourcesText()
     QFETCH(QStringList, sources);
     QFETCH(QString, text);
     QCOMPARE(pictureSourcesText(sources), text);
+}
+
+// A comparison's picture: each source once in the caption, each counter pointing to its own.
+void TestSharePictureText::numberedSources_data()
+{
+    QTest::addColumn<QStringList>("perCounter");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QStringList>("caption");
+
+    const QString fbsp = QStringLiteral("Fonte: Anuário Brasileiro de Segurança Pública 2025 "
+                                        "(FBSP), dados de 2024");
+    const QString ssp = QStringLiteral("Fonte: SSP-SP, dados de 2023");
+    QTest::newRow("four counters of one source")
+        << QStringList{fbsp, fbsp, fbsp, fbsp}
+        << QStringList{"Fonte (1)", "Fonte (1)", "Fonte (1)", "Fonte (1)"}
+        << QStringList{"(1) Anuário Brasileiro de Segurança Pública 2025 (FBSP), dados de 2024"};
+    QTest::newRow("two sources and a typed figure, numbered by first use")
+        << QStringList{ssp, QString(), fbsp, ssp}
+        << QStringList{"Fonte (1)", "", "Fonte (2)", "Fonte (1)"}
+        << QStringList{"(1) SSP-SP, dados de 2023",
+                       "(2) Anuário Brasileiro de Segurança Pública 2025 (FBSP), dados de 2024"};
+    QTest::newRow("a line without the word, blanks around")
+        << QStringList{"  Linha de exemplo do programa "}
+        << QStringList{"Fonte (1)"} << QStringList{"(1) Linha de exemplo do programa"};
+    QTest::newRow("typed figures only") << QStringList{QString(), QString()}
+                                        << QStringList{"", ""} << QStringList();
+}
+
+void TestSharePictureText::numberedSources()
+{
+    QFETCH(QStringList, perCounter);
+    const NumberedSources numbered = ::numberedSources(perCounter);
+    QTEST(numbered.notes, "notes");
+    QTEST(numbered.captionLines, "caption");
 }
 
 void TestSharePictureText::replacesExistingFileWhole()

@@ -534,19 +534,25 @@ void TestSharePicture::commandLinePictureSaysTheTitle_data()
     QTest::addColumn<QString>("title"); // --titulo; empty: none
     QTest::addColumn<QString>("says");  // in the sentence
     QTest::addColumn<QString>("never"); // not in it
+    QTest::addColumn<QString>("source"); // the source line's start
 
-    QTest::newRow("a typed figure with a title") << "937"
-                                                 << "Furtos na nossa escola"
-                                                 << "Furtos na nossa escola"
-                                                 << "937 ocorrências";
+    // The title takes the figure's place in the sentence; the source line keeps the figure.
+    QTest::newRow("a typed figure with a title")
+        << "937"
+        << "Furtos na nossa escola"
+        << "Furtos na nossa escola"
+        << "937 ocorrências"
+        << "A partir de 937 ocorrências por mês";
     QTest::newRow("a typed figure without one") << "937"
                                                 << ""
                                                 << "937 ocorrências"
-                                                << "Furtos na nossa escola";
+                                                << "Furtos na nossa escola"
+                                                << "";
     QTest::newRow("an entry with a title") << "Bahia"
                                            << "Homicídios no nosso estado"
                                            << "Homicídios no nosso estado"
-                                           << "Bahia";
+                                           << "Bahia"
+                                           << "Fonte: ";
 }
 
 // What shapes the view shapes its picture: a title stands for what is counted.
@@ -567,6 +573,9 @@ void TestSharePicture::commandLinePictureSaysTheTitle()
     QCOMPARE(run.exitStatus, 0);
     QVERIFY2(run.sentence.contains(says), qPrintable(run.sentence));
     QVERIFY2(!run.sentence.contains(never), qPrintable(run.sentence));
+    QFETCH(QString, source);
+    QVERIFY2(source.isEmpty() ? run.source.isEmpty() : run.source.startsWith(source),
+             qPrintable(run.source));
     QVERIFY(QFile::exists(*options.pictureFile));
 }
 
