@@ -167,10 +167,10 @@ void TestSharePictureText::numberedSources_data()
         << QStringList{"(1) SSP-SP, dados de 2023",
                        "(2) Anuário Brasileiro de Segurança Pública 2025 (FBSP), dados de 2024"};
     QTest::newRow("a line without the word, blanks around")
-        << QStringList{"  Linha de exemplo do programa "}
-        << QStringList{"Fonte (1)"} << QStringList{"(1) Linha de exemplo do programa"};
-    QTest::newRow("typed figures only") << QStringList{QString(), QString()}
-                                        << QStringList{"", ""} << QStringList();
+        << QStringList{"  Linha de exemplo do programa "} << QStringList{"Fonte (1)"}
+        << QStringList{"(1) Linha de exemplo do programa"};
+    QTest::newRow("typed figures only")
+        << QStringList{QString(), QString()} << QStringList{"", ""} << QStringList();
 }
 
 void TestSharePictureText::numberedSources()

@@ -445,6 +445,8 @@ void TestLivePageBrowser::comparisonFitsTheScreen_data()
     QTest::newRow("four on a 720p projector") << 4 << QSize(1280, 720) << 2;
     QTest::newRow("three on a 720p projector") << 3 << QSize(1280, 720) << 1;
     QTest::newRow("two on a small laptop") << 2 << QSize(1024, 768) << 1;
+    // The smallest frame the guide gives a comparison of more than three.
+    QTest::newRow("six in a 900 x 600 frame") << 6 << QSize(900, 600) << 2;
 }
 
 void TestLivePageBrowser::comparisonFitsTheScreen()

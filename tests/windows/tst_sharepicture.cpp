@@ -530,19 +530,18 @@ void TestSharePicture::commandLineCountIsTheMainWindows()
 
 void TestSharePicture::commandLinePictureSaysTheTitle_data()
 {
-    QTest::addColumn<QString>("entry"); // or a typed figure
-    QTest::addColumn<QString>("title"); // --titulo; empty: none
-    QTest::addColumn<QString>("says");  // in the sentence
-    QTest::addColumn<QString>("never"); // not in it
+    QTest::addColumn<QString>("entry");  // or a typed figure
+    QTest::addColumn<QString>("title");  // --titulo; empty: none
+    QTest::addColumn<QString>("says");   // in the sentence
+    QTest::addColumn<QString>("never");  // not in it
     QTest::addColumn<QString>("source"); // the source line's start
 
     // The title takes the figure's place in the sentence; the source line keeps the figure.
-    QTest::newRow("a typed figure with a title")
-        << "937"
-        << "Furtos na nossa escola"
-        << "Furtos na nossa escola"
-        << "937 ocorrências"
-        << "A partir de 937 ocorrências por mês";
+    QTest::newRow("a typed figure with a title") << "937"
+                                                 << "Furtos na nossa escola"
+                                                 << "Furtos na nossa escola"
+                                                 << "937 ocorrências"
+                                                 << "A partir de 937 ocorrências por mês";
     QTest::newRow("a typed figure without one") << "937"
                                                 << ""
                                                 << "937 ocorrências"
