@@ -3,6 +3,7 @@
 #include "core/soundcues.h"
 #include "core/timers.h"
 #include "distribution/intervallayout.h"
+#include "distribution/patterncheck.h"
 #include "distribution/shares.h"
 #include "plumbing/datadirectory.h"
 
@@ -84,7 +85,7 @@ void DistributionModel::loadSelectedPattern()
     setTipo(currentText());
     for (int i = 0; i < kRows; ++i) {
         setQuantidade(i, QString());
-        setPercentual(i, QString());
+        setShare(i, std::nullopt);
     }
     // The name check only guards against a list that lost step with the table.
     if (!validIndex(r, int(m_file.rows.size())) || m_file.rows[r].value(0) != currentText())
@@ -111,9 +112,26 @@ QString DistributionModel::Quantidade(int i) const
     return validIndex(i, kRows) ? m_quantidade[i] : QString();
 }
 
-QString DistributionModel::Percentual(int i) const
+std::optional<double> DistributionModel::share(int i) const
 {
-    return validIndex(i, kRows) ? m_percentual[i] : QString();
+    return validIndex(i, kRows) ? m_shares[i] : std::nullopt;
+}
+
+QStringList DistributionModel::shownCells() const
+{
+    return QStringList(m_quantidade.begin(), m_quantidade.begin() + intervalCount());
+}
+
+std::optional<QList<double>> DistributionModel::shownQuantities() const
+{
+    QList<double> quantities;
+    for (const QString &cell : shownCells()) {
+        const std::optional<double> quantity = Shares::quantity(cell);
+        if (!quantity)
+            return std::nullopt;
+        quantities << *quantity;
+    }
+    return quantities;
 }
 
 int DistributionModel::intervalCount() const
@@ -125,7 +143,7 @@ void DistributionModel::clearCells()
 {
     for (int i = 0; i < kRows; ++i) {
         setQuantidade(i, QString());
-        setPercentual(i, QString());
+        setShare(i, std::nullopt);
     }
     setTipo(QString());
 }
@@ -176,12 +194,12 @@ void DistributionModel::setQuantidade(int i, const QString &text)
     emit quantidadeChanged(i, text);
 }
 
-void DistributionModel::setPercentual(int i, const QString &text)
+void DistributionModel::setShare(int i, std::optional<double> share)
 {
-    if (!validIndex(i, kRows) || m_percentual[i] == text)
+    if (!validIndex(i, kRows) || m_shares[i] == share)
         return;
-    m_percentual[i] = text;
-    emit percentualChanged(i, text);
+    m_shares[i] = share;
+    emit shareChanged(i);
 }
 
 void DistributionModel::setSL1(int position)
@@ -238,7 +256,7 @@ void DistributionModel::showRows(int count, bool emptyHidden)
         m_rowVisible[row] = row < count;
         if (emptyHidden && row >= count) {
             setQuantidade(row, QString());
-            setPercentual(row, QString());
+            setShare(row, std::nullopt);
         }
     }
 }
@@ -268,47 +286,32 @@ void DistributionModel::Label3_Click(int index)
 
 void DistributionModel::checkTable()
 {
-    m_erroTabela = 0;
-    m_totalPositive = false;
-    const int count = intervalCount();
-    if (m_tipo.isEmpty()) {
+    const PatternCheck check = checkPattern(m_tipo, shownCells());
+    m_erroTabela = check.passed() ? 0 : 1;
+    m_totalPositive = check.shares.has_value();
+    if (!check.passed()) {
         m_cues.playRefusal();
-        setStatus(QStringLiteral("Erro: Especifique um tipo de delito"));
-        markTipo(true);
+        if (check.fault == PatternCheck::Fault::NoName)
+            markTipo(true);
+        else
+            markQuantidade(check.faultyInterval, true);
+        setStatus(check.message());
         enable(m_timer1);
-        m_erroTabela = 1;
         return;
     }
-    for (int i = 0; i < count; ++i) {
-        if (!Shares::isDigitsOnly(m_quantidade[i])) {
-            m_cues.playRefusal();
-            markQuantidade(i, true);
-            setStatus(QStringLiteral("Erro: Dados não numéricos no intervalo %1").arg(i + 1));
-            enable(m_timer1);
-            m_erroTabela = 1;
-            return;
-        }
-    }
-    // Double precision: a single-precision total would lose counts above 2^24.
-    double total = 0.0;
-    for (int i = 0; i < count; ++i)
-        total += Shares::quantityValue(m_quantidade[i]);
-    // No occurrence at all gives no shares: labels left from an earlier pattern would
+    // No occurrence at all gives no shares: shares left from an earlier pattern would
     // otherwise pass for this one's.
-    m_totalPositive = total > 0.0;
-    for (int i = 0; i < count; ++i) {
-        setPercentual(i, m_totalPositive
-                             ? Shares::percentText(Shares::quantityValue(m_quantidade[i]), total)
-                             : QString());
-    }
+    for (int i = 0; i < intervalCount(); ++i)
+        setShare(i, check.shares ? std::optional<double>(check.shares->at(i)) : std::nullopt);
     FazGraficoFrequenciasDistribuicao();
-    m_erroTabela = 0;
 }
 
 void DistributionModel::FazGraficoFrequenciasDistribuicao()
 {
-    const QStringList percentual(m_percentual.begin(), m_percentual.end());
-    m_chart = Shares::bars(intervalCount(), percentual);
+    QList<double> shares;
+    for (int i = 0; i < intervalCount(); ++i)
+        shares << m_shares[i].value_or(0.0);
+    m_chart = Shares::bars(intervalCount(), shares);
     emit chartChanged();
 }
 

@@ -8,12 +8,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class SoundCues;
 
 // The distribution editor's state without its window: the pattern table read from
-// QuorvelDistribuicao.txt, the list of names, and the pattern in the editor (Tipo, SL1,
-// Quantidade, Percentual), which is also the active distribution the counter reads.
+// QuorvelDistribuicao.txt, the list of names, and the pattern in the editor (its name, the
+// slider, the quantity cells as typed and the shares a check computed from them).
 // PatternEditor mirrors it; the main window selects patterns and reads the shares through it.
 class DistributionModel : public QObject
 {
@@ -42,11 +43,15 @@ public:
     // The pattern in the editor.
     QString Tipo() const { return m_tipo; }
     QString Quantidade(int i) const;
-    QString Percentual(int i) const;
+    // The share of interval i in percent, rounded to hundredths, once a check has computed it;
+    // none for an emptied or never computed one.
+    std::optional<double> share(int i) const;
+    // The counts of the shown cells; none while one of them is not digits only.
+    std::optional<QList<double>> shownQuantities() const;
     int SL1() const { return m_sl1; }
     int intervalCount() const;
     qint16 ErroTabela() const { return m_erroTabela; }
-    // Empties every Quantidade, every Percentual and Tipo; SL1 and the selection stay.
+    // Empties every quantity cell, every share and the name; SL1 and the selection stay.
     void clearCells();
     // Whether the pattern in the editor differs from the one last loaded or saved (an
     // editor emptied of every name and cell holds nothing to save).
@@ -111,7 +116,7 @@ public:
 signals:
     void tipoChanged(const QString &text);
     void quantidadeChanged(int i, const QString &text);
-    void percentualChanged(int i, const QString &text);
+    void shareChanged(int i);
     void SL1Changed(int position);
     void layoutChanged();
     void listChanged();
@@ -126,7 +131,8 @@ signals:
 
 private:
     void loadSelectedPattern();
-    void setPercentual(int i, const QString &text);
+    void setShare(int i, std::optional<double> share);
+    QStringList shownCells() const;
     void setStatus(const QString &text);
     void markTipo(bool red);
     void markQuantidade(int i, bool red);
@@ -144,7 +150,7 @@ private:
 
     QString m_tipo;
     std::array<QString, kRows> m_quantidade;
-    std::array<QString, kRows> m_percentual;
+    std::array<std::optional<double>, kRows> m_shares;
     int m_sl1 = 0;
     qint16 m_erroTabela = 0;
     // Whether the last check that passed found any occurrence (and so computed shares).

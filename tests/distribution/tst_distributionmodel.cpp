@@ -521,7 +521,7 @@ void tst_DistributionModel::layoutKeepsHiddenTextsUntilConfirmed()
     QCOMPARE(model.Label7(7), QStringLiteral("23:59"));
     QVERIFY(!model.rowVisible(4));
     QCOMPARE(model.Quantidade(11), QStringLiteral("12"));
-    QVERIFY(!model.Percentual(11).isEmpty());
+    QVERIFY(model.share(11));
 
     model.Label3_Click(3); // same position: laid out again, nothing changes
     QCOMPARE(model.SL1(), 3);
@@ -534,7 +534,7 @@ void tst_DistributionModel::layoutKeepsHiddenTextsUntilConfirmed()
     QCOMPARE(model.Quantidade(3), QStringLiteral("4"));
     for (int i = 4; i < 12; ++i) {
         QVERIFY(model.Quantidade(i).isEmpty());
-        QVERIFY(model.Percentual(i).isEmpty());
+        QVERIFY(!model.share(i));
     }
 }
 
@@ -675,7 +675,7 @@ void tst_DistributionModel::handOver()
     QCOMPARE(hide.size(), activated ? 1 : 0);
     QCOMPARE(editor.model->statusText(), status);
     QCOMPARE(editor.sound.contains(Cue::Abaixo), !activated);
-    QCOMPARE(editor.model->Percentual(0), QStringLiteral("100,00")); // handed over as it stood
+    QCOMPARE(editor.model->share(0), 100.0); // handed over as it stood
 }
 
 void tst_DistributionModel::handOverRunsTheCheck_data()

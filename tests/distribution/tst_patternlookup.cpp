@@ -67,7 +67,7 @@ void TestPatternLookup::noMatchEmptiesTheCells()
     const int lastSlider = model.SL1();
     for (int i = 0; i < 12; ++i) {
         QVERIFY(model.Quantidade(i).isEmpty());
-        QVERIFY(model.Percentual(i).isEmpty());
+        QVERIFY(!model.share(i));
     }
     QVERIFY(model.Tipo().isEmpty());
     QCOMPARE(model.SL1(), lastSlider);

@@ -2,6 +2,8 @@
 
 #include "testfiles.h"
 
+#include "distribution/shares.h"
+
 DistributionEditor::DistributionEditor(const QByteArray &initial, bool create)
 {
     if (create)
@@ -46,6 +48,6 @@ QStringList DistributionEditor::percentages(int count) const
 {
     QStringList texts;
     for (int i = 0; i < count; ++i)
-        texts << model->Percentual(i);
+        texts << Shares::caption(model->share(i));
     return texts;
 }

@@ -500,7 +500,7 @@ void tst_Configurador::sairHides()
     w.model->selectPattern(0);
     w.action("gogo")->trigger();
     QVERIFY(!w.window->isVisible());
-    QCOMPARE(w.model->Percentual(0), QStringLiteral("100,00")); // the state stays
+    QCOMPARE(w.model->share(0), 100.0); // the state stays
 }
 
 void tst_Configurador::handOverHides()

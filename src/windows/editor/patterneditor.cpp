@@ -6,6 +6,7 @@
 #include "display/riskchart.h"
 #include "display/svgpicture.h"
 #include "distribution/distributionmodel.h"
+#include "distribution/shares.h"
 #include "windows/editor/editorpictures.h"
 #include "windows/message/messagewindow.h"
 
@@ -215,7 +216,7 @@ QWidget *PatternEditor::buildRows()
                 [this, row](const QString &text) { m_model.setQuantidade(row, text); });
         grid->addWidget(m_quantidade[row], row + 1, 2);
         m_percentual[row] =
-            namedLabel(indexed("Percentual", row), m_model.Percentual(row), picture35);
+            namedLabel(indexed("Percentual", row), Shares::caption(m_model.share(row)), picture35);
         m_percentual[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_percentual[row]->setMinimumWidth(70);
         grid->addWidget(m_percentual[row], row + 1, 3);
@@ -333,8 +334,8 @@ void PatternEditor::connectModel()
                     m_quantidade[i]->setText(text);
                 }
             });
-    connect(&m_model, &DistributionModel::percentualChanged, this,
-            [this](int i, const QString &text) { m_percentual[i]->setText(text); });
+    connect(&m_model, &DistributionModel::shareChanged, this,
+            [this](int i) { m_percentual[i]->setText(Shares::caption(m_model.share(i))); });
     connect(&m_model, &DistributionModel::SL1Changed, this, [this](int position) {
         const QSignalBlocker blocker(m_sl1);
         m_sl1->setValue(position);

@@ -28,9 +28,12 @@ DistributionModel &SideWindows::distributionModel()
             QDir(m_dataDirectory).filePath(QStringLiteral("QuorvelDistribuicao.txt")), m_sound,
             this);
         // The editor's "use as default" hands its checked pattern over explicitly.
-        m_distribution->setActivation(
-            [this] { return m_counter.isCounting(); }, [this] { return m_counter.hasFigure(); },
-            [this] { m_counter.usePattern(patternInEditor(*m_distribution)); });
+        m_distribution->setActivation([this] { return m_counter.isCounting(); },
+                                      [this] { return m_counter.hasFigure(); },
+                                      [this] {
+                                          if (const auto pattern = patternInEditor(*m_distribution))
+                                              m_counter.usePattern(*pattern);
+                                      });
     }
     return *m_distribution;
 }
