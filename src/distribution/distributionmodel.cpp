@@ -27,8 +27,8 @@ bool validIndex(int i, int size)
 
 } // namespace
 
-DistributionModel::DistributionModel(QString filePath, SoundCues &cues, QObject *parent)
-    : QObject(parent), m_filePath(std::move(filePath)), m_cues(cues),
+DistributionModel::DistributionModel(DataCatalog &catalog, SoundCues &cues, QObject *parent)
+    : QObject(parent), m_catalog(catalog), m_cues(cues),
       m_programDirectory(QCoreApplication::applicationDirPath())
 {
     m_timer1.setObjectName(QStringLiteral("Timer1"));
@@ -88,9 +88,10 @@ void DistributionModel::loadSelectedPattern()
         setShare(i, std::nullopt);
     }
     // The name check only guards against a list that lost step with the table.
-    if (!validIndex(r, int(m_file.rows.size())) || m_file.rows[r].value(0) != currentText())
+    const QList<PatternRow> &rows = m_catalog.patterns;
+    if (!validIndex(r, int(rows.size())) || rows[r].value(0) != currentText())
         return;
-    const PatternRow &row = m_file.rows[r];
+    const PatternRow &row = rows[r];
     int count = 0;
     for (int column = 1; column <= DistributionFile::kValueColumns; ++column) {
         const QString value = row.value(column);
@@ -229,19 +230,14 @@ bool DistributionModel::quantidadeMarked(int i) const
 
 void DistributionModel::abrearquivo()
 {
-    adoptFile(DistributionFile::read(m_filePath));
+    m_catalog.reread(DataCatalog::File::Patterns);
+    adoptPatterns();
 }
 
-void DistributionModel::abrearquivo(const QByteArray &bytes)
+void DistributionModel::adoptPatterns()
 {
-    adoptFile(DistributionFile::fromBytes(bytes));
-}
-
-void DistributionModel::adoptFile(DistributionFileContent content)
-{
-    m_file = std::move(content);
     m_list1.clear();
-    for (const PatternRow &row : std::as_const(m_file.rows))
+    for (const PatternRow &row : std::as_const(m_catalog.patterns))
         m_list1 << row.value(0);
     if (m_currentIndex != -1) {
         m_currentIndex = -1;
@@ -323,63 +319,32 @@ void DistributionModel::Salva_padrao()
         emit messageRequested(kSaveRefused);
         return;
     }
-    // Never overwrite a file we could not read, and never drop what someone wrote into it
-    // since it was read: a changed file is taken in before this pattern goes into it.
-    DistributionFileContent onDisk = DistributionFile::read(m_filePath);
-    if (onDisk.exists && !onDisk.readable) {
-        failSave();
-        return;
-    }
-    if (onDisk.exists && (onDisk.bytes != m_file.bytes || !m_file.exists))
-        adoptFile(std::move(onDisk));
-
-    // The format has no escaping: such a name would not read back as written.
-    const QString problem = DistributionFile::nameProblem(m_tipo, m_file.encoding);
-    if (!problem.isEmpty()) {
-        reportError(problem);
+    QStringList cells(m_quantidade.begin(), m_quantidade.end());
+    const PatternSave save = m_catalog.savePattern(m_tipo, cells);
+    if (save.reread)
+        adoptPatterns();
+    switch (save.outcome) {
+    case PatternSave::Outcome::NameRefused:
+        reportError(save.nameProblem);
         markTipo(true);
         return;
+    case PatternSave::Outcome::WriteFailed:
+        failSave();
+        return;
+    case PatternSave::Outcome::Saved:
+        break;
     }
-
-    QList<PatternRow> rows = m_file.rows;
-    int target = -1;
-    for (int r = 0; r < rows.size(); ++r) {
-        if (rows[r].value(0) == m_tipo)
-            target = r;
-    }
-    QString notice;
-    if (target >= 0) {
-        notice = QStringLiteral("Alerta: Atualizando um Padrão já existente");
-    } else {
-        target = int(rows.size());
-        rows << DistributionFile::emptyRow();
-        rows[target][0] = m_tipo;
-        notice = QStringLiteral("Alerta: Implantando um Padrão novo");
-    }
+    QString notice = save.replaced ? QStringLiteral("Alerta: Atualizando um Padrão já existente")
+                                   : QStringLiteral("Alerta: Implantando um Padrão novo");
+    // Saved away from the program, the pattern is where the user would not look for it.
+    const QString folder = QFileInfo(filePath()).absolutePath();
+    if (isApartFromProgram(folder, m_programDirectory))
+        notice += QStringLiteral(" (gravado em %1)").arg(QDir::toNativeSeparators(folder));
     setStatus(notice);
     enable(m_timer1);
-    for (int i = 0; i < kRows; ++i)
-        rows[target][i + 1] = m_quantidade[i];
-
-    const std::optional<QByteArray> bytes =
-        DistributionFile::compose(rows, m_file.encoding, m_file.byteOrderMark);
-    if (!bytes || !DistributionFile::write(m_filePath, *bytes)) {
-        failSave(); // the table stays as the file is
-        return;
-    }
-    // Rows without name and values are not written: the saved row moves up past them.
-    int line = 0;
-    for (int r = 0; r < target; ++r)
-        line += DistributionFile::isWritten(rows[r]) ? 1 : 0;
-
-    // Saved away from the program, the pattern is where the user would not look for it.
-    const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (isApartFromProgram(folder, m_programDirectory))
-        setStatus(notice +
-                  QStringLiteral(" (gravado em %1)").arg(QDir::toNativeSeparators(folder)));
     m_cues.playFound();
-    abrearquivo();
-    selectPattern(line);
+    adoptPatterns();
+    selectPattern(save.row);
 }
 
 void DistributionModel::failSave()

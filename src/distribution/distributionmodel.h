@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/distributionfile.h"
+#include "distribution/datacatalog.h"
 
 #include <QObject>
 #include <QStringList>
@@ -12,8 +13,8 @@
 
 class SoundCues;
 
-// The distribution editor's state without its window: the pattern table read from
-// QuorvelDistribuicao.txt, the list of names, and the pattern in the editor (its name, the
+// The distribution editor's state without its window: the list of the patterns the data
+// catalogue read from QuorvelDistribuicao.txt, and the pattern in the editor (its name, the
 // slider, the quantity cells as typed and the shares a check computed from them).
 // PatternEditor mirrors it; the main window selects patterns and reads the shares through it.
 class DistributionModel : public QObject
@@ -26,8 +27,9 @@ public:
     // Key codes of the quantity cells' rules.
     enum KeyCode { KeyEnter = 13, KeyEscape = 27, KeyUp = 38, KeyDown = 40 };
 
-    // Reads the file at once, as the editor does when it loads.
-    DistributionModel(QString filePath, SoundCues &cues, QObject *parent = nullptr);
+    // Reads the pattern file at once, as the editor does when it loads; it is read and saved
+    // through the catalogue from then on.
+    DistributionModel(DataCatalog &catalog, SoundCues &cues, QObject *parent = nullptr);
     ~DistributionModel() override;
 
     // The stored patterns, as List1 holds them.
@@ -77,18 +79,15 @@ public:
     QTimer &Timer1() { return m_timer1; }
 
     // The file and its table.
-    QString filePath() const { return m_filePath; }
+    QString filePath() const { return m_catalog.path(DataCatalog::File::Patterns); }
     // The program's own directory (its default): a save anywhere else names its folder in
     // the notice.
     void setProgramDirectory(const QString &directory) { m_programDirectory = directory; }
-    TextEncoding encoding() const { return m_file.encoding; }
-    const QList<PatternRow> &TabelaPadroes() const { return m_file.rows; }
+    const QList<PatternRow> &TabelaPadroes() const { return m_catalog.patterns; }
 
     // (Re)reads the file into the table and List1, with nothing selected. A missing or
     // unreadable file gives an empty list, without a message.
     void abrearquivo();
-    // The same from the file's bytes in memory, as if the file held them.
-    void abrearquivo(const QByteArray &bytes);
     void Forma_Menu();
     void Confirma_Tamanho_menu();
     void checkTable();
@@ -137,14 +136,13 @@ private:
     void markTipo(bool red);
     void markQuantidade(int i, bool red);
     void showRows(int count, bool emptyHidden);
-    void adoptFile(DistributionFileContent content);
+    void adoptPatterns();
     void failSave();
     void UsarComoPadrao();
 
-    QString m_filePath;
+    DataCatalog &m_catalog;
     SoundCues &m_cues;
     QString m_programDirectory;
-    DistributionFileContent m_file;
     QStringList m_list1;
     int m_currentIndex = -1;
 

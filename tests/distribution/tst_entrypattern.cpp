@@ -158,11 +158,15 @@ void TestEntryPattern::savedByTheEditorReadForAnEntry()
     QVERIFY(inEditor);
     QCOMPARE(inEditor->shares, shares);
 
-    const auto read = patternForEntry(DistributionFile::read(editor.path()).rows, name);
-    QVERIFY(read);
-    QCOMPARE(read->name, name);
-    QCOMPARE(read->intervalCount(), inEditor->intervalCount());
-    QCOMPARE(bitsOf(*read), bitsOf(*inEditor));
+    // Read from the file anew, and from the catalogue the editor saved through.
+    for (const QList<PatternRow> &rows :
+         {DistributionFile::read(editor.path()).rows, editor.catalog->patterns}) {
+        const auto read = patternForEntry(rows, name);
+        QVERIFY(read);
+        QCOMPARE(read->name, name);
+        QCOMPARE(read->intervalCount(), inEditor->intervalCount());
+        QCOMPARE(bitsOf(*read), bitsOf(*inEditor));
+    }
 }
 
 // A cell that is no count gives the editor no pattern to hand over.

@@ -23,7 +23,11 @@ QByteArray DistributionEditor::bytes() const
 
 void DistributionEditor::load(const QString &at)
 {
-    model = std::make_unique<DistributionModel>(at.isEmpty() ? path() : at, cues);
+    model.reset(); // before the catalogue it reads
+    DataCatalog::Paths paths = DataCatalog::pathsIn(dir.path());
+    paths[int(DataCatalog::File::Patterns)] = at.isEmpty() ? path() : at;
+    catalog = std::make_unique<DataCatalog>(paths);
+    model = std::make_unique<DistributionModel>(*catalog, cues);
     model->setProgramDirectory(dir.path()); // the file lies beside the program, as shipped
     sound.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/soundcues.h"
+#include "distribution/datacatalog.h"
 #include "distribution/distributionmodel.h"
 #include "soundrecorder.h"
 
@@ -18,7 +19,8 @@ struct DistributionEditor
 
     QString path() const;
     QByteArray bytes() const;
-    // Loads a new editor over the file at `at`, or over path(); forgets the cues played.
+    // Loads a new editor over the file at `at`, or over path(), with a catalogue of its own;
+    // forgets the cues played.
     void load(const QString &at = QString());
     // Types a pattern in the editor: name, slider position and the cells.
     void type(const QString &name, int position, const QStringList &values);
@@ -28,5 +30,6 @@ struct DistributionEditor
     QTemporaryDir dir;
     SoundRecorder sound;
     SoundCues cues{sound, dir.path()};
+    std::unique_ptr<DataCatalog> catalog;
     std::unique_ptr<DistributionModel> model;
 };

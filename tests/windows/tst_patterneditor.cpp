@@ -3,6 +3,7 @@
 #include "core/soundcues.h"
 #include "display/picturebutton.h"
 #include "display/riskchart.h"
+#include "distribution/datacatalog.h"
 #include "distribution/distributionmodel.h"
 #include "recordingdesktop.h"
 #include "soundrecorder.h"
@@ -34,7 +35,8 @@ struct Window
     explicit Window(const QByteArray &initial)
     {
         writeBytes(path(), initial);
-        model = std::make_unique<DistributionModel>(path(), cues);
+        catalog = std::make_unique<DataCatalog>(DataCatalog::read(dir.path()));
+        model = std::make_unique<DistributionModel>(*catalog, cues);
         model->setProgramDirectory(dir.path());
         window = std::make_unique<PatternEditor>(*model, cues);
         window->setDesktop(desktop);
@@ -69,6 +71,7 @@ struct Window
     QTemporaryDir dir;
     SoundRecorder sound;
     SoundCues cues{sound, dir.path()};
+    std::unique_ptr<DataCatalog> catalog;
     std::unique_ptr<DistributionModel> model;
     std::unique_ptr<PatternEditor> window;
     RecordingDesktop desktop;
