@@ -59,5 +59,5 @@ std::optional<HourlyPattern> patternInEditor(const DistributionModel &editor)
     const std::optional<QList<double>> quantities = editor.shownQuantities();
     if (!quantities)
         return std::nullopt;
-    return patternFromQuantities(editor.Tipo(), *quantities);
+    return patternFromQuantities(editor.crimeName(), *quantities);
 }

@@ -109,10 +109,10 @@ void TestEntryPattern::sameAsInTheEditor()
 {
     DistributionEditor editor(kPatterns);
     DistributionModel &model = *editor.model;
-    const QList<PatternRow> rows = model.TabelaPadroes();
+    const QList<PatternRow> rows = model.storedPatterns();
     for (const QString name : {"Roubos", "Homicidios em São Paulo", "Terços", "Um", "Doze"}) {
-        model.selectPattern(int(model.List1().indexOf(name)));
-        QCOMPARE(model.ErroTabela(), 0);
+        model.selectPattern(int(model.patternNames().indexOf(name)));
+        QVERIFY(!model.lastCheckFailed());
         const auto shown = patternInEditor(model);
         const auto read = patternForEntry(rows, name);
         QVERIFY(shown && read);
@@ -153,7 +153,7 @@ void TestEntryPattern::savedByTheEditorReadForAnEntry()
 
     DistributionEditor editor(kPatterns);
     editor.type(name, position, values);
-    editor.model->botao_Click(2);
+    editor.model->pressButton(2);
     const auto inEditor = patternInEditor(*editor.model);
     QVERIFY(inEditor);
     QCOMPARE(inEditor->shares, shares);
@@ -185,14 +185,14 @@ void TestEntryPattern::leavesTheEditorAlone()
     DistributionEditor editor(kPatterns);
     DistributionModel &model = *editor.model;
     model.selectPattern(0);
-    model.setQuantidade(0, QStringLiteral("77"));
+    model.setQuantityText(0, QStringLiteral("77"));
     editor.sound.clear();
 
     for (const QString name : {"Furtos", "Sinal", "Homicidios em São Paulo", "Estelionato"})
-        patternForEntry(model.TabelaPadroes(), name);
+        patternForEntry(model.storedPatterns(), name);
 
     QCOMPARE(model.currentIndex(), 0);
-    QCOMPARE(model.Quantidade(0), QStringLiteral("77"));
+    QCOMPARE(model.quantityText(0), QStringLiteral("77"));
     QVERIFY(editor.sound.played.isEmpty());
 }
 

@@ -8,10 +8,12 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
-// An editor over a pattern file in a temporary directory, with the cues recorded.
+// An editor over a pattern file in a temporary directory, with the cues recorded and the
+// messages cleared 3 s after each, as its window does.
 struct DistributionEditor
 {
     // Writes `initial` as the file (unless `create` is false) and loads the editor over it.
@@ -32,4 +34,5 @@ struct DistributionEditor
     SoundCues cues{sound, dir.path()};
     std::unique_ptr<DataCatalog> catalog;
     std::unique_ptr<DistributionModel> model;
+    QTimer messageTimer;
 };

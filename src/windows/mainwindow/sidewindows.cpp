@@ -22,7 +22,7 @@ SideWindows::~SideWindows()
 DistributionModel &SideWindows::distributionModel()
 {
     if (!m_distribution) {
-        m_distribution = new DistributionModel(m_catalog, m_sound, this);
+        m_distribution = new DistributionModel(m_catalog, this);
         // The editor's "use as default" hands its checked pattern over explicitly.
         m_distribution->setActivation([this] { return m_counter.isCounting(); },
                                       [this] { return m_counter.hasFigure(); },
