@@ -81,7 +81,7 @@ void DistributionModel::loadSelectedPattern()
         setShare(i, std::nullopt);
     }
     // The name check only guards against a list that lost step with the table.
-    const QList<PatternRow> &rows = m_catalog.patterns;
+    const QList<PatternRow> &rows = m_rows;
     if (!validIndex(r, int(rows.size())) || rows[r].value(0) != currentText())
         return;
     const PatternRow &row = rows[r];
@@ -231,7 +231,8 @@ void DistributionModel::reloadPatterns()
 void DistributionModel::adoptPatterns()
 {
     m_patternNames.clear();
-    for (const PatternRow &row : std::as_const(m_catalog.patterns))
+    m_rows = m_catalog.patterns;
+    for (const PatternRow &row : std::as_const(m_rows))
         m_patternNames << row.value(0);
     if (m_currentIndex != -1) {
         m_currentIndex = -1;

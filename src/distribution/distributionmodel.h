@@ -79,7 +79,10 @@ public:
     // The program's own directory (its default): a save anywhere else names its folder in
     // the notice.
     void setProgramDirectory(const QString &directory) { m_programDirectory = directory; }
-    const QList<PatternRow> &storedPatterns() const { return m_catalog.patterns; }
+    // The patterns as the list shows them: the catalogue's when last taken (at a load, a
+    // reload or a save), so that a refresh for the main window never shifts the list under
+    // the user.
+    const QList<PatternRow> &storedPatterns() const { return m_rows; }
 
     // (Re)reads the file into the table and the list of names, with nothing selected. A
     // missing or unreadable file gives an empty list, without a message.
@@ -151,6 +154,7 @@ private:
 
     DataCatalog &m_catalog;
     QString m_programDirectory;
+    QList<PatternRow> m_rows;
     QStringList m_patternNames;
     int m_currentIndex = -1;
 

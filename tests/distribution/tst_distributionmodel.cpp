@@ -60,6 +60,7 @@ private slots:
     void interruptedSaveKeepsOldBytes();
     void unreadableFileIsNeverOverwritten();
     void manyPatternsRoundTrip();
+    void listStaysWhenTheCatalogueIsRefreshed();
     void externalChangesAreTakenIn();
     void checkTable_data();
     void checkTable();
@@ -758,6 +759,28 @@ void tst_DistributionModel::saveNoticeNamesFolder()
     QVERIFY(QDir(editor.dir.path()).mkdir(DistributionFile::fileName()));
     editor.model->pressButton(2);
     QCOMPARE(editor.model->statusText(), kWriteError);
+}
+
+// The main window refreshes the catalogue it shares with the editor: the editor's list and
+// the pattern it loads stay as the editor took them, until it reloads.
+void tst_DistributionModel::listStaysWhenTheCatalogueIsRefreshed()
+{
+    Editor editor("\"A\",\"1\",\"3\"\r\n\"B\",\"5\"\r\n");
+    DistributionModel &model = *editor.model;
+    QVERIFY(writeBytes(editor.path(), "\"Outro\",\"2\",\"2\"\r\n\"A\",\"9\",\"9\",\"9\"\r\n"));
+    QVERIFY(editor.catalog->refresh());
+    QCOMPARE(editor.catalog->patterns.size(), 2);
+
+    model.selectPattern(0);
+    QCOMPARE(model.patternNames(), (QStringList{"A", "B"}));
+    QCOMPARE(model.crimeName(), QStringLiteral("A"));
+    QCOMPARE(editor.cells(2), (QStringList{"1", "3"}));
+    QCOMPARE(editor.percentages(2), (QStringList{"25,00", "75,00"}));
+
+    model.reloadPatterns();
+    QCOMPARE(model.patternNames(), (QStringList{"Outro", "A"}));
+    model.selectPattern(1);
+    QCOMPARE(editor.cells(3), (QStringList{"9", "9", "9"}));
 }
 
 QTEST_GUILESS_MAIN(tst_DistributionModel)
