@@ -24,7 +24,7 @@ bool isAscii(const QByteArray &bytes)
 // Spaces and tabs around a field of a hand-edited line are not part of it.
 QString fieldText(QStringView field)
 {
-    return TiraAspas(field.trimmed().toString());
+    return stripQuotes(field.trimmed().toString());
 }
 
 } // namespace
@@ -43,7 +43,7 @@ PatternRow emptyRow()
     return row;
 }
 
-QString TiraAspas(QString field)
+QString stripQuotes(QString field)
 {
     for (int i = 0; i < kMaxQuotes && field.endsWith(u'"'); ++i)
         field.chop(1);
@@ -72,7 +72,7 @@ QString normalizeValue(const QString &field)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
-std::optional<PatternRow> Descompacta(const QString &line)
+std::optional<PatternRow> parseLine(const QString &line)
 {
     qsizetype comma = line.indexOf(u',');
     if (comma < 0)
@@ -101,7 +101,7 @@ QList<PatternRow> parse(const QString &text)
         qsizetype end = start;
         while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
             ++end;
-        if (auto row = Descompacta(text.mid(start, end - start)))
+        if (auto row = parseLine(text.mid(start, end - start)))
             rows << *row;
         if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
             text[end + 1] == u'\n')

@@ -38,14 +38,14 @@ inline constexpr int kValueColumns = 12;
 QString fileName();
 
 // Strips up to nine double quotes from the end of a field, then up to nine from its start.
-QString TiraAspas(QString field);
+QString stripQuotes(QString field);
 
 // The number a middle value field begins with, written back in plain decimal form: "007"
 // gives "7", "abc" gives "0". A field of digits alone only loses its leading zeros.
 QString normalizeValue(const QString &field);
 
 // Parses one line into a table row; nothing for a line without any comma.
-std::optional<PatternRow> Descompacta(const QString &line);
+std::optional<PatternRow> parseLine(const QString &line);
 
 // Every pattern line of the text (any line end), in file order.
 QList<PatternRow> parse(const QString &text);

@@ -31,14 +31,21 @@ DataCatalog::Paths DataCatalog::fileNames()
             sourcesFileName(), DistributionFile::fileName()};
 }
 
-void DataCatalog::readFile(File file)
+DataCatalog::Stamp DataCatalog::stampNow(const Stamp &before)
 {
-    Stamp &stamp = m_files[index(file)];
-    // Stamped before reading: a save while it is read shows as a change at the next look.
+    Stamp stamp = before;
     const QFileInfo info(stamp.path);
     stamp.size = info.exists() ? info.size() : -1;
     stamp.modified = info.exists() ? info.lastModified() : QDateTime();
     ++stamp.reads;
+    return stamp;
+}
+
+void DataCatalog::readFile(File file)
+{
+    Stamp &stamp = m_files[index(file)];
+    // Stamped before reading: a save while it is read shows as a change at the next look.
+    stamp = stampNow(stamp);
     switch (file) {
     case File::Crimes:
         parametros = readIncidenceFile(stamp.path);
@@ -50,7 +57,7 @@ void DataCatalog::readFile(File file)
         sources = readSourcesFile(stamp.path);
         break;
     case File::Patterns:
-        patterns = DistributionFile::read(stamp.path).rows;
+        takePatterns(DistributionFile::read(stamp.path));
         break;
     }
 }
@@ -95,4 +102,62 @@ void DataCatalog::relocate(const Paths &paths)
         }
         readFile(File(i));
     }
+}
+
+void DataCatalog::takePatterns(DistributionFileContent content)
+{
+    patterns = std::move(content.rows);
+    content.rows.clear();
+    m_patternFile = std::move(content);
+}
+
+PatternSave DataCatalog::savePattern(const QString &name, const QStringList &quantities)
+{
+    PatternSave save;
+    const QString path = this->path(File::Patterns);
+    // Never overwrite a file we could not read, and never drop what someone wrote into it
+    // since it was read: a changed file is taken in before this pattern goes into it.
+    const Stamp readNow = stampNow(m_files[index(File::Patterns)]);
+    DistributionFileContent onDisk = DistributionFile::read(path);
+    if (onDisk.exists && !onDisk.readable)
+        return save;
+    if (onDisk.exists && (onDisk.bytes != m_patternFile.bytes || !m_patternFile.exists)) {
+        m_files[index(File::Patterns)] = readNow;
+        takePatterns(std::move(onDisk));
+        save.reread = true;
+    }
+
+    // The format has no escaping: such a name would not read back as written.
+    save.nameProblem = DistributionFile::nameProblem(name, m_patternFile.encoding);
+    if (!save.nameProblem.isEmpty()) {
+        save.outcome = PatternSave::Outcome::NameRefused;
+        return save;
+    }
+
+    QList<PatternRow> rows = patterns;
+    int target = -1;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows[r].value(0) == name)
+            target = r;
+    }
+    save.replaced = target >= 0;
+    if (!save.replaced) {
+        target = int(rows.size());
+        rows << DistributionFile::emptyRow();
+        rows[target][0] = name;
+    }
+    for (int column = 1; column <= DistributionFile::kValueColumns; ++column)
+        rows[target][column] = quantities.value(column - 1);
+
+    const std::optional<QByteArray> bytes =
+        DistributionFile::compose(rows, m_patternFile.encoding, m_patternFile.byteOrderMark);
+    if (!bytes || !DistributionFile::write(path, *bytes))
+        return save; // the patterns stay as the file is
+    // Rows without name and values are not written: the saved row moves up past them.
+    save.row = 0;
+    for (int r = 0; r < target; ++r)
+        save.row += DistributionFile::isWritten(rows[r]) ? 1 : 0;
+    save.outcome = PatternSave::Outcome::Saved;
+    readFile(File::Patterns);
+    return save;
 }

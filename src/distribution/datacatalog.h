@@ -10,6 +10,22 @@
 
 #include <array>
 
+// The outcome of saving one pattern into the pattern file.
+struct PatternSave
+{
+    enum class Outcome { Saved, NameRefused, WriteFailed };
+
+    Outcome outcome = Outcome::WriteFailed;
+    // Why the name cannot be stored (the status-bar message), for NameRefused.
+    QString nameProblem;
+    // Whether a pattern of that name was there and now holds the new quantities.
+    bool replaced = false;
+    // The saved pattern's row among the patterns read back, for Saved.
+    int row = -1;
+    // Whether the patterns were read anew before saving (the file had changed on disk).
+    bool reread = false;
+};
+
 // What every choice is looked up in: the two incidence lists, the sources and the stored
 // patterns of the data folder. One catalog serves a whole run (the start's checks, the main
 // window's lists, the comparison, a picture or a page): each file is read once, and again only
@@ -41,6 +57,16 @@ public:
     // again; any other is read.
     void relocate(const Paths &paths);
 
+    // Reads a file again, changed or not.
+    void reread(File file) { readFile(file); }
+
+    // Stores a pattern under `name` with these quantity cells (columns 1 to 12, up to the
+    // first empty one), replacing the last row of that name or adding one at the end, and
+    // reads the file back. The file is replaced at once or not at all; a file that exists but
+    // cannot be read is never written over; one changed on disk since it was read is read
+    // first, so that nobody's edits are lost.
+    PatternSave savePattern(const QString &name, const QStringList &quantities);
+
     QString path(File file) const { return m_files[index(file)].path; }
     // How many times a file was read, for checks.
     int readCount(File file) const { return m_files[index(file)].reads; }
@@ -48,7 +74,7 @@ public:
     IncidenceReading parametros; // the crime list, QuorvelParametros.txt
     IncidenceReading homicidios; // the states, Quorvelhomicidios.txt
     SourcesTable sources;
-    QList<PatternRow> patterns;
+    QList<PatternRow> patterns; // the stored hourly patterns, QuorvelDistribuicao.txt
 
 private:
     // A file as it was when read: changed when either differs.
@@ -62,7 +88,12 @@ private:
 
     static constexpr int index(File file) { return int(file); }
     void readFile(File file);
+    static Stamp stampNow(const Stamp &before);
+    void takePatterns(DistributionFileContent content);
     bool changedOnDisk(const Stamp &stamp) const;
 
     std::array<Stamp, kFileCount> m_files;
+    // How the pattern file was when read (its rows are `patterns`): the form it is written
+    // back in and its bytes, to tell whether it changed.
+    DistributionFileContent m_patternFile;
 };

@@ -1,8 +1,7 @@
 #include "distribution/distributionmodel.h"
 
-#include "core/soundcues.h"
-#include "core/timers.h"
 #include "distribution/intervallayout.h"
+#include "distribution/patterncheck.h"
 #include "distribution/shares.h"
 #include "plumbing/datadirectory.h"
 
@@ -26,42 +25,37 @@ bool validIndex(int i, int size)
 
 } // namespace
 
-DistributionModel::DistributionModel(QString filePath, SoundCues &cues, QObject *parent)
-    : QObject(parent), m_filePath(std::move(filePath)), m_cues(cues),
+DistributionModel::DistributionModel(DataCatalog &catalog, QObject *parent)
+    : QObject(parent), m_catalog(catalog),
       m_programDirectory(QCoreApplication::applicationDirPath())
 {
-    m_timer1.setObjectName(QStringLiteral("Timer1"));
-    m_timer1.setInterval(3000);
-    connect(&m_timer1, &QTimer::timeout, this, &DistributionModel::clearRefusal);
-
     // The rows start with the one-interval layout; hidden rows keep the 12-interval captions.
     for (int row = 0; row < kRows; ++row) {
-        m_label7[2 * row] = IntervalLayout::startCaption(12, row);
-        m_label7[2 * row + 1] = IntervalLayout::endCaption(12, row);
+        m_intervalCaptions[2 * row] = IntervalLayout::startCaption(12, row);
+        m_intervalCaptions[2 * row + 1] = IntervalLayout::endCaption(12, row);
     }
-    showRows(IntervalLayout::intervalCount(m_sl1), false);
-    m_label7[0] = IntervalLayout::startCaption(1, 0);
-    m_label7[1] = IntervalLayout::endCaption(1, 0);
+    showRows(IntervalLayout::intervalCount(m_sliderPosition), false);
+    m_intervalCaptions[0] = IntervalLayout::startCaption(1, 0);
+    m_intervalCaptions[1] = IntervalLayout::endCaption(1, 0);
 
-    abrearquivo();
-    enable(m_timer1);
+    reloadPatterns();
 }
 
 DistributionModel::~DistributionModel() = default;
 
 int DistributionModel::patternCount() const
 {
-    return int(m_list1.size());
+    return int(m_patternNames.size());
 }
 
 QString DistributionModel::patternName(int i) const
 {
-    return m_list1.value(i);
+    return m_patternNames.value(i);
 }
 
 QString DistributionModel::currentText() const
 {
-    return m_list1.value(m_currentIndex);
+    return m_patternNames.value(m_currentIndex);
 }
 
 void DistributionModel::selectPattern(int i)
@@ -81,70 +75,89 @@ void DistributionModel::selectPattern(int i)
 void DistributionModel::loadSelectedPattern()
 {
     const int r = m_currentIndex;
-    setTipo(currentText());
+    setCrimeName(currentText());
     for (int i = 0; i < kRows; ++i) {
-        setQuantidade(i, QString());
-        setPercentual(i, QString());
+        setQuantityText(i, QString());
+        setShare(i, std::nullopt);
     }
     // The name check only guards against a list that lost step with the table.
-    if (!validIndex(r, int(m_file.rows.size())) || m_file.rows[r].value(0) != currentText())
+    const QList<PatternRow> &rows = m_rows;
+    if (!validIndex(r, int(rows.size())) || rows[r].value(0) != currentText())
         return;
-    const PatternRow &row = m_file.rows[r];
+    const PatternRow &row = rows[r];
     int count = 0;
     for (int column = 1; column <= DistributionFile::kValueColumns; ++column) {
         const QString value = row.value(column);
         if (value.isEmpty())
             break;
-        setQuantidade(column - 1, value);
+        setQuantityText(column - 1, value);
         ++count;
     }
-    const int before = m_sl1;
+    const int before = m_sliderPosition;
     if (const auto position = IntervalLayout::positionForValueCount(count))
-        setSL1(*position);
-    if (m_sl1 == before)
-        Forma_Menu(); // a move of the slider has laid the rows out already
+        setSliderPosition(*position);
+    if (m_sliderPosition == before)
+        layOutRows(); // a move of the slider has laid the rows out already
     checkTable();
 }
 
-QString DistributionModel::Quantidade(int i) const
+QString DistributionModel::quantityText(int i) const
 {
-    return validIndex(i, kRows) ? m_quantidade[i] : QString();
+    return validIndex(i, kRows) ? m_quantityTexts[i] : QString();
 }
 
-QString DistributionModel::Percentual(int i) const
+std::optional<double> DistributionModel::share(int i) const
 {
-    return validIndex(i, kRows) ? m_percentual[i] : QString();
+    return validIndex(i, kRows) ? m_shares[i] : std::nullopt;
+}
+
+QStringList DistributionModel::shownCells() const
+{
+    return QStringList(m_quantityTexts.begin(), m_quantityTexts.begin() + intervalCount());
+}
+
+std::optional<QList<double>> DistributionModel::shownQuantities() const
+{
+    QList<double> quantities;
+    for (const QString &cell : shownCells()) {
+        const std::optional<double> quantity = Shares::quantity(cell);
+        if (!quantity)
+            return std::nullopt;
+        quantities << *quantity;
+    }
+    return quantities;
 }
 
 int DistributionModel::intervalCount() const
 {
-    return IntervalLayout::intervalCount(m_sl1);
+    return IntervalLayout::intervalCount(m_sliderPosition);
 }
 
 void DistributionModel::clearCells()
 {
     for (int i = 0; i < kRows; ++i) {
-        setQuantidade(i, QString());
-        setPercentual(i, QString());
+        setQuantityText(i, QString());
+        setShare(i, std::nullopt);
     }
-    setTipo(QString());
+    setCrimeName(QString());
 }
 
 void DistributionModel::rememberAsSaved()
 {
-    m_savedTipo = m_tipo;
-    m_savedQuantidade = m_quantidade;
-    m_savedSl1 = m_sl1;
+    m_savedCrimeName = m_crimeName;
+    m_savedQuantityTexts = m_quantityTexts;
+    m_savedSliderPosition = m_sliderPosition;
 }
 
 bool DistributionModel::hasUnsavedEdits() const
 {
     const bool empty =
-        m_tipo.isEmpty() && std::all_of(m_quantidade.begin(), m_quantidade.end(),
-                                        [](const QString &q) { return q.isEmpty(); });
+        m_crimeName.isEmpty() && std::all_of(m_quantityTexts.begin(), m_quantityTexts.end(),
+                                             [](const QString &q) { return q.isEmpty(); });
     if (empty)
         return false;
-    return m_tipo != m_savedTipo || m_quantidade != m_savedQuantidade || m_sl1 != m_savedSl1;
+    return m_crimeName != m_savedCrimeName || m_quantityTexts != m_savedQuantityTexts ||
+           m_sliderPosition != m_savedSliderPosition;
 }
 
 void DistributionModel::discardEdits()
@@ -154,49 +167,49 @@ void DistributionModel::discardEdits()
         return;
     }
     clearCells();
-    setSL1(m_savedSl1);
+    setSliderPosition(m_savedSliderPosition);
     for (int i = 0; i < kRows; ++i)
-        setQuantidade(i, m_savedQuantidade[i]);
-    setTipo(m_savedTipo);
+        setQuantityText(i, m_savedQuantityTexts[i]);
+    setCrimeName(m_savedCrimeName);
 }
 
-void DistributionModel::setTipo(const QString &text)
+void DistributionModel::setCrimeName(const QString &text)
 {
-    if (m_tipo == text)
+    if (m_crimeName == text)
         return;
-    m_tipo = text;
-    emit tipoChanged(text);
+    m_crimeName = text;
+    emit crimeNameChanged(text);
 }
 
-void DistributionModel::setQuantidade(int i, const QString &text)
+void DistributionModel::setQuantityText(int i, const QString &text)
 {
-    if (!validIndex(i, kRows) || m_quantidade[i] == text)
+    if (!validIndex(i, kRows) || m_quantityTexts[i] == text)
         return;
-    m_quantidade[i] = text;
-    emit quantidadeChanged(i, text);
+    m_quantityTexts[i] = text;
+    emit quantityTextChanged(i, text);
 }
 
-void DistributionModel::setPercentual(int i, const QString &text)
+void DistributionModel::setShare(int i, std::optional<double> share)
 {
-    if (!validIndex(i, kRows) || m_percentual[i] == text)
+    if (!validIndex(i, kRows) || m_shares[i] == share)
         return;
-    m_percentual[i] = text;
-    emit percentualChanged(i, text);
+    m_shares[i] = share;
+    emit shareChanged(i);
 }
 
-void DistributionModel::setSL1(int position)
+void DistributionModel::setSliderPosition(int position)
 {
     position = std::clamp(position, 0, IntervalLayout::kPositions - 1);
-    if (m_sl1 == position)
+    if (m_sliderPosition == position)
         return;
-    m_sl1 = position;
-    emit SL1Changed(position);
-    Forma_Menu();
+    m_sliderPosition = position;
+    emit sliderPositionChanged(position);
+    layOutRows();
 }
 
-QString DistributionModel::Label7(int i) const
+QString DistributionModel::intervalCaption(int i) const
 {
-    return validIndex(i, 2 * kRows) ? m_label7[i] : QString();
+    return validIndex(i, 2 * kRows) ? m_intervalCaptions[i] : QString();
 }
 
 bool DistributionModel::rowVisible(int row) const
@@ -204,27 +217,23 @@ bool DistributionModel::rowVisible(int row) const
     return validIndex(row, kRows) && m_rowVisible[row];
 }
 
-bool DistributionModel::quantidadeMarked(int i) const
+bool DistributionModel::quantityMarked(int i) const
 {
-    return validIndex(i, kRows) && m_quantidadeMarked[i];
+    return validIndex(i, kRows) && m_quantityMarked[i];
 }
 
-void DistributionModel::abrearquivo()
+void DistributionModel::reloadPatterns()
 {
-    adoptFile(DistributionFile::read(m_filePath));
+    m_catalog.reread(DataCatalog::File::Patterns);
+    adoptPatterns();
 }
 
-void DistributionModel::abrearquivo(const QByteArray &bytes)
+void DistributionModel::adoptPatterns()
 {
-    adoptFile(DistributionFile::fromBytes(bytes));
-}
-
-void DistributionModel::adoptFile(DistributionFileContent content)
-{
-    m_file = std::move(content);
-    m_list1.clear();
-    for (const PatternRow &row : std::as_const(m_file.rows))
-        m_list1 << row.value(0);
+    m_patternNames.clear();
+    m_rows = m_catalog.patterns;
+    for (const PatternRow &row : std::as_const(m_rows))
+        m_patternNames << row.value(0);
     if (m_currentIndex != -1) {
         m_currentIndex = -1;
         emit currentIndexChanged(-1);
@@ -237,197 +246,150 @@ void DistributionModel::showRows(int count, bool emptyHidden)
     for (int row = 0; row < kRows; ++row) {
         m_rowVisible[row] = row < count;
         if (emptyHidden && row >= count) {
-            setQuantidade(row, QString());
-            setPercentual(row, QString());
+            setQuantityText(row, QString());
+            setShare(row, std::nullopt);
         }
     }
 }
 
-void DistributionModel::Forma_Menu()
+void DistributionModel::layOutRows()
 {
     const int count = intervalCount();
     for (int row = 0; row < count; ++row) {
-        m_label7[2 * row] = IntervalLayout::startCaption(count, row);
-        m_label7[2 * row + 1] = IntervalLayout::endCaption(count, row);
+        m_intervalCaptions[2 * row] = IntervalLayout::startCaption(count, row);
+        m_intervalCaptions[2 * row + 1] = IntervalLayout::endCaption(count, row);
     }
     showRows(count, false);
     emit layoutChanged();
 }
 
-void DistributionModel::Confirma_Tamanho_menu()
+void DistributionModel::dropHiddenRows()
 {
     showRows(intervalCount(), true);
     emit layoutChanged();
 }
 
-void DistributionModel::Label3_Click(int index)
+void DistributionModel::chooseIntervalMark(int index)
 {
-    setSL1(index);
-    Forma_Menu();
+    setSliderPosition(index);
+    layOutRows();
 }
 
 void DistributionModel::checkTable()
 {
-    m_erroTabela = 0;
-    m_totalPositive = false;
-    const int count = intervalCount();
-    if (m_tipo.isEmpty()) {
-        m_cues.playRefusal();
-        setStatus(QStringLiteral("Erro: Especifique um tipo de delito"));
-        markTipo(true);
-        enable(m_timer1);
-        m_erroTabela = 1;
+    const PatternCheck check = checkPattern(m_crimeName, shownCells());
+    m_lastCheckFailed = !check.passed();
+    m_totalPositive = check.shares.has_value();
+    if (!check.passed()) {
+        emit refused();
+        if (check.fault == PatternCheck::Fault::NoName)
+            markName(true);
+        else
+            markQuantity(check.faultyInterval, true);
+        setStatus(check.message());
+        emit messageShown();
         return;
     }
-    for (int i = 0; i < count; ++i) {
-        if (!Shares::isDigitsOnly(m_quantidade[i])) {
-            m_cues.playRefusal();
-            markQuantidade(i, true);
-            setStatus(QStringLiteral("Erro: Dados não numéricos no intervalo %1").arg(i + 1));
-            enable(m_timer1);
-            m_erroTabela = 1;
-            return;
-        }
-    }
-    // Double precision: a single-precision total would lose counts above 2^24.
-    double total = 0.0;
-    for (int i = 0; i < count; ++i)
-        total += Shares::quantityValue(m_quantidade[i]);
-    // No occurrence at all gives no shares: labels left from an earlier pattern would
+    // No occurrence at all gives no shares: shares left from an earlier pattern would
     // otherwise pass for this one's.
-    m_totalPositive = total > 0.0;
-    for (int i = 0; i < count; ++i) {
-        setPercentual(i, m_totalPositive
-                             ? Shares::percentText(Shares::quantityValue(m_quantidade[i]), total)
-                             : QString());
-    }
-    FazGraficoFrequenciasDistribuicao();
-    m_erroTabela = 0;
+    for (int i = 0; i < intervalCount(); ++i)
+        setShare(i, check.shares ? std::optional<double>(check.shares->at(i)) : std::nullopt);
+    redrawChart();
 }
 
-void DistributionModel::FazGraficoFrequenciasDistribuicao()
+void DistributionModel::redrawChart()
 {
-    const QStringList percentual(m_percentual.begin(), m_percentual.end());
-    m_chart = Shares::bars(intervalCount(), percentual);
+    QList<double> shares;
+    for (int i = 0; i < intervalCount(); ++i)
+        shares << m_shares[i].value_or(0.0);
+    m_chart = Shares::bars(intervalCount(), shares);
     emit chartChanged();
 }
 
-void DistributionModel::Salva_padrao()
+void DistributionModel::savePattern()
 {
-    m_erroTabela = 0;
     checkTable();
-    if (m_erroTabela == 1) {
+    if (m_lastCheckFailed) {
         emit messageRequested(kSaveRefused);
         return;
     }
-    // Never overwrite a file we could not read, and never drop what someone wrote into it
-    // since it was read: a changed file is taken in before this pattern goes into it.
-    DistributionFileContent onDisk = DistributionFile::read(m_filePath);
-    if (onDisk.exists && !onDisk.readable) {
+    QStringList cells(m_quantityTexts.begin(), m_quantityTexts.end());
+    const PatternSave save = m_catalog.savePattern(m_crimeName, cells);
+    if (save.reread)
+        adoptPatterns();
+    switch (save.outcome) {
+    case PatternSave::Outcome::NameRefused:
+        reportError(save.nameProblem);
+        markName(true);
+        return;
+    case PatternSave::Outcome::WriteFailed:
         failSave();
         return;
+    case PatternSave::Outcome::Saved:
+        break;
     }
-    if (onDisk.exists && (onDisk.bytes != m_file.bytes || !m_file.exists))
-        adoptFile(std::move(onDisk));
-
-    // The format has no escaping: such a name would not read back as written.
-    const QString problem = DistributionFile::nameProblem(m_tipo, m_file.encoding);
-    if (!problem.isEmpty()) {
-        reportError(problem);
-        markTipo(true);
-        return;
-    }
-
-    QList<PatternRow> rows = m_file.rows;
-    int target = -1;
-    for (int r = 0; r < rows.size(); ++r) {
-        if (rows[r].value(0) == m_tipo)
-            target = r;
-    }
-    QString notice;
-    if (target >= 0) {
-        notice = QStringLiteral("Alerta: Atualizando um Padrão já existente");
-    } else {
-        target = int(rows.size());
-        rows << DistributionFile::emptyRow();
-        rows[target][0] = m_tipo;
-        notice = QStringLiteral("Alerta: Implantando um Padrão novo");
-    }
-    setStatus(notice);
-    enable(m_timer1);
-    for (int i = 0; i < kRows; ++i)
-        rows[target][i + 1] = m_quantidade[i];
-
-    const std::optional<QByteArray> bytes =
-        DistributionFile::compose(rows, m_file.encoding, m_file.byteOrderMark);
-    if (!bytes || !DistributionFile::write(m_filePath, *bytes)) {
-        failSave(); // the table stays as the file is
-        return;
-    }
-    // Rows without name and values are not written: the saved row moves up past them.
-    int line = 0;
-    for (int r = 0; r < target; ++r)
-        line += DistributionFile::isWritten(rows[r]) ? 1 : 0;
-
+    QString notice = save.replaced ? QStringLiteral("Alerta: Atualizando um Padrão já existente")
+                                   : QStringLiteral("Alerta: Implantando um Padrão novo");
     // Saved away from the program, the pattern is where the user would not look for it.
-    const QString folder = QFileInfo(m_filePath).absolutePath();
+    const QString folder = QFileInfo(filePath()).absolutePath();
     if (isApartFromProgram(folder, m_programDirectory))
-        setStatus(notice +
-                  QStringLiteral(" (gravado em %1)").arg(QDir::toNativeSeparators(folder)));
-    m_cues.playFound();
-    abrearquivo();
-    selectPattern(line);
+        notice += QStringLiteral(" (gravado em %1)").arg(QDir::toNativeSeparators(folder));
+    setStatus(notice);
+    emit messageShown();
+    emit patternSaved();
+    adoptPatterns();
+    selectPattern(save.row);
 }
 
 void DistributionModel::failSave()
 {
-    m_cues.playRefusal();
+    emit refused();
     setStatus(kWriteError);
-    enable(m_timer1);
+    emit messageShown();
 }
 
-int DistributionModel::Quantidade_KeyDown(int index, int keyCode)
+int DistributionModel::quantityKeyPressed(int index, int keyCode)
 {
     const int count = intervalCount();
     switch (keyCode) {
     case KeyDown:
     case KeyEnter:
         if (index > count - 2) {
-            m_cues.playRefusal();
+            emit refused();
             return -1;
         }
         return index + 1;
     case KeyUp:
         if (index == 0) {
-            m_cues.playRefusal();
+            emit refused();
             return -1;
         }
         return index - 1;
     case KeyEscape:
-        setQuantidade(index, QString());
+        setQuantityText(index, QString());
         return -1;
     default:
         if (keyCode >= '0' && keyCode <= '9')
             return -1;
-        m_cues.playRefusal();
+        emit refused();
         setStatus(QStringLiteral("Erro: Apenas dados numéricos neste campo"));
-        enable(m_timer1);
-        setQuantidade(index, QString());
+        emit messageShown();
+        setQuantityText(index, QString());
         return -1;
     }
 }
 
-void DistributionModel::Quantidade_Click(int index)
+void DistributionModel::quantityClicked(int index)
 {
-    markQuantidade(index, false);
+    markQuantity(index, false);
 }
 
-void DistributionModel::Tipo_Click()
+void DistributionModel::nameClicked()
 {
-    markTipo(false);
+    markName(false);
 }
 
-void DistributionModel::botao_Click(int index)
+void DistributionModel::pressButton(int index)
 {
     switch (index) {
     case 0:
@@ -437,19 +399,19 @@ void DistributionModel::botao_Click(int index)
         clearCells();
         break;
     case 2:
-        Confirma_Tamanho_menu();
+        dropHiddenRows();
         checkTable();
-        Salva_padrao();
+        savePattern();
         break;
     case 3:
-        UsarComoPadrao();
+        handOver();
         break;
     default:
         break;
     }
 }
 
-void DistributionModel::UsarComoPadrao()
+void DistributionModel::handOver()
 {
     if (m_countRunning && m_countRunning()) {
         reportError(QStringLiteral("Erro: Existe uma pesquisa em processamento - Encerre, e "
@@ -459,13 +421,13 @@ void DistributionModel::UsarComoPadrao()
     // Only a table that passes the check, with shares that add up to something, is handed
     // over: unchecked cells would give the count empty or stale shares.
     checkTable();
-    if (m_erroTabela == 1)
+    if (m_lastCheckFailed)
         return; // the check has said why
     if (!m_totalPositive) {
         reportError(kNoOccurrences);
         return;
     }
-    if (m_hasParametroMes && m_hasParametroMes()) {
+    if (m_hasMonthlyFigure && m_hasMonthlyFigure()) {
         if (m_activate)
             m_activate();
         emit hideRequested();
@@ -476,33 +438,32 @@ void DistributionModel::UsarComoPadrao()
 }
 
 void DistributionModel::setActivation(std::function<bool()> countRunning,
-                                      std::function<bool()> hasParametroMes,
+                                      std::function<bool()> hasMonthlyFigure,
                                       std::function<void()> activate)
 {
     m_countRunning = std::move(countRunning);
-    m_hasParametroMes = std::move(hasParametroMes);
+    m_hasMonthlyFigure = std::move(hasMonthlyFigure);
     m_activate = std::move(activate);
 }
 
 void DistributionModel::clearRefusal()
 {
     setStatus(QString());
-    bool changed = m_tipoMarked;
-    m_tipoMarked = false;
-    for (bool &marked : m_quantidadeMarked) {
+    bool changed = m_nameMarked;
+    m_nameMarked = false;
+    for (bool &marked : m_quantityMarked) {
         changed = changed || marked;
         marked = false;
     }
     if (changed)
         emit marksChanged();
-    m_timer1.stop();
 }
 
 void DistributionModel::reportError(const QString &text)
 {
-    m_cues.playRefusal();
+    emit refused();
     setStatus(text);
-    enable(m_timer1);
+    emit messageShown();
 }
 
 void DistributionModel::setStatus(const QString &text)
@@ -513,18 +474,18 @@ void DistributionModel::setStatus(const QString &text)
     emit statusTextChanged(text);
 }
 
-void DistributionModel::markTipo(bool red)
+void DistributionModel::markName(bool red)
 {
-    if (m_tipoMarked == red)
+    if (m_nameMarked == red)
         return;
-    m_tipoMarked = red;
+    m_nameMarked = red;
     emit marksChanged();
 }
 
-void DistributionModel::markQuantidade(int i, bool red)
+void DistributionModel::markQuantity(int i, bool red)
 {
-    if (!validIndex(i, kRows) || m_quantidadeMarked[i] == red)
+    if (!validIndex(i, kRows) || m_quantityMarked[i] == red)
         return;
-    m_quantidadeMarked[i] = red;
+    m_quantityMarked[i] = red;
     emit marksChanged();
 }

@@ -56,12 +56,3 @@ double flatSpectrumValue(double hourlyFigure)
         return 0;
     return std::round(hourlyFigure * 1000) / 1000;
 }
-
-QList<double> sharesFromCaptions(const QStringList &captions, int n, const QLocale &locale)
-{
-    QList<double> shares;
-    shares.reserve(qMax(n, 0));
-    for (int k = 0; k < n; ++k)
-        shares.append(k < captions.size() ? readNumber(captions[k], locale).value_or(0.0) : 0.0);
-    return shares;
-}

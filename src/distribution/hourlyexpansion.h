@@ -3,9 +3,6 @@
 #include "core/hourlytable.h"
 
 #include <QList>
-#include <QLocale>
-#include <QString>
-#include <QStringList>
 
 #include <array>
 
@@ -28,9 +25,3 @@ std::array<double, 12> spectrumBars(int n, const QList<double> &shares);
 // Every bar of the flat spectrum: the hourly figure as its field shows it, to the thousandth
 // (half away from zero); 0 for a figure that is not a count.
 double flatSpectrumValue(double hourlyFigure);
-
-// The shares P(0..n-1) from the percentage captions, read in the locale's number form.
-// A caption that is empty or holds no number counts as 0 (the editor's cells may have been
-// emptied just before a pattern is handed over); captions beyond the list count as 0 too.
-QList<double> sharesFromCaptions(const QStringList &captions, int n,
-                                 const QLocale &locale = QLocale());

@@ -2,29 +2,39 @@
 
 #include "core/numbermask.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 
 #include <array>
+#include <optional>
 
-// The arithmetic of a pattern: the digits-only rule of its cells, the percentage of each
-// interval and the editor's 12 bars.
+// The arithmetic of a pattern, on numbers only: the whole count in a cell, each interval's
+// share of the day, the caption that shows a share and the editor's 12 bars.
 namespace Shares {
 
 // A cell holds a count when it is digits only (core/numbermask.h).
 using ::isDigitsOnly;
 
-// The count in a cell that isDigitsOnly.
-double quantityValue(const QString &text);
+// The whole number of occurrences in a cell of digits only; nothing for any other text.
+std::optional<double> quantity(QStringView cell);
 
-// quantity / total * 100 with the mask "#0.00" (total > 0).
-QString percentText(double quantity, double total, const QLocale &locale = QLocale());
+// A percentage rounded half away from zero to hundredths, on its decimal form at 15
+// significant digits (1.005 gives 1.01, as the caption writes it).
+double roundToHundredths(double percent);
 
-// The 12 bars of the editor's chart for `count` intervals and the texts of
-// Percentual(0..count-1): each bar is its two-hour band's share of the day, as the main
-// window's spectrum draws it (spectrumBars); a label that holds no number counts as 0.
-std::array<double, 12> bars(int count, const QStringList &percentual,
-                            const QLocale &locale = QLocale());
+// Each quantity's share of their total in percent, rounded to hundredths: the shares the
+// editor shows and every count weighs the day with. Nothing when the total is not above 0.
+std::optional<QList<double>> percentShares(const QList<double> &quantities);
+
+// A share as its caption shows it, with the mask "#0.00" in the locale's number form; empty
+// for none. Only ever shown: no share is read back from its caption.
+QString caption(std::optional<double> share, const QLocale &locale = QLocale());
+
+// The 12 bars of the editor's chart for `count` intervals and their shares: each bar is its
+// two-hour band's share of the day, as the main window's spectrum draws it (spectrumBars); a
+// missing share counts as 0.
+std::array<double, 12> bars(int count, const QList<double> &shares);
 
 } // namespace Shares

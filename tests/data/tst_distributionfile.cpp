@@ -39,12 +39,12 @@ class tst_DistributionFile : public QObject
     Q_OBJECT
 
 private slots:
-    void tiraAspas_data();
-    void tiraAspas();
+    void stripsQuotes_data();
+    void stripsQuotes();
     void normalizeValue_data();
     void normalizeValue();
-    void descompacta_data();
-    void descompacta();
+    void parsesLine_data();
+    void parsesLine();
     void parseSkipsCommaLessLinesAndTakesAnyLineEnd();
     void readsHandEditedFixture();
     void readDetectsEncoding_data();
@@ -61,7 +61,7 @@ private slots:
     void writeIntoUnwritableDirectoryKeepsOldFile();
 };
 
-void tst_DistributionFile::tiraAspas_data()
+void tst_DistributionFile::stripsQuotes_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
@@ -83,11 +83,11 @@ void tst_DistributionFile::tiraAspas_data()
                               << "12";
 }
 
-void tst_DistributionFile::tiraAspas()
+void tst_DistributionFile::stripsQuotes()
 {
     QFETCH(QString, field);
     QFETCH(QString, expected);
-    QCOMPARE(TiraAspas(field), expected);
+    QCOMPARE(stripQuotes(field), expected);
 }
 
 void tst_DistributionFile::normalizeValue_data()
@@ -132,7 +132,7 @@ void tst_DistributionFile::normalizeValue()
     QLocale::setDefault(QLocale::c());
 }
 
-void tst_DistributionFile::descompacta_data()
+void tst_DistributionFile::parsesLine_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("expected");
@@ -171,11 +171,11 @@ void tst_DistributionFile::descompacta_data()
     QTest::newRow("blank") << "" << QStringList();
 }
 
-void tst_DistributionFile::descompacta()
+void tst_DistributionFile::parsesLine()
 {
     QFETCH(QString, line);
     QFETCH(QStringList, expected);
-    const std::optional<PatternRow> parsed = Descompacta(line);
+    const std::optional<PatternRow> parsed = parseLine(line);
     if (expected.isEmpty()) {
         QVERIFY(!parsed);
         return;

@@ -53,16 +53,17 @@ private slots:
     void save_data();
     void save();
     void saveShowsValuesAsReadBack();
-    void saveRefusedByCritica();
+    void saveRefusedByTheCheck();
     void saveRefusesName_data();
     void saveRefusesName();
     void failedSaveKeepsFileAndTable();
     void interruptedSaveKeepsOldBytes();
     void unreadableFileIsNeverOverwritten();
     void manyPatternsRoundTrip();
+    void listStaysWhenTheCatalogueIsRefreshed();
     void externalChangesAreTakenIn();
-    void critica_data();
-    void critica();
+    void checkTable_data();
+    void checkTable();
     void selectingSameIndexLoadsAgain();
     void selectLoadsLayoutFromValueCount_data();
     void selectLoadsLayoutFromValueCount();
@@ -71,7 +72,7 @@ private slots:
     void layoutKeepsHiddenTextsUntilConfirmed();
     void quantityKeys_data();
     void quantityKeys();
-    void timer1ClearsMessageAndMarks();
+    void messageTimerClearsMessageAndMarks();
     void clickClearsMark();
     void clearButtonAndClearCells();
     void handOver_data();
@@ -93,21 +94,21 @@ void tst_DistributionModel::loadKeepsListAndTableAligned()
     DistributionModel &model = *editor.model;
     const QStringList names{"Roubos", "Furtos", "Estupros",     "Latrocinios",
                             "Doze",   "Quinze", "Vazio no meio"};
-    QCOMPARE(model.List1(), names);
+    QCOMPARE(model.patternNames(), names);
     QCOMPARE(model.patternCount(), 7);
-    QCOMPARE(model.TabelaPadroes().size(), 7);
+    QCOMPARE(model.storedPatterns().size(), 7);
     for (int i = 0; i < names.size(); ++i)
-        QCOMPARE(model.TabelaPadroes()[i][0], model.patternName(i));
+        QCOMPARE(model.storedPatterns()[i][0], model.patternName(i));
     QCOMPARE(model.currentIndex(), -1);
     QCOMPARE(model.currentText(), QString());
 
     model.selectPattern(1);
     QCOMPARE(model.currentText(), QStringLiteral("Furtos"));
-    QCOMPARE(model.Tipo(), QStringLiteral("Furtos"));
-    QCOMPARE(model.SL1(), 2);
+    QCOMPARE(model.crimeName(), QStringLiteral("Furtos"));
+    QCOMPARE(model.sliderPosition(), 2);
     QCOMPARE(editor.cells(3), (QStringList{"1", "7", "3"}));
     QCOMPARE(editor.percentages(3), (QStringList{"9,09", "63,64", "27,27"}));
-    QCOMPARE(model.ErroTabela(), qint16(0));
+    QCOMPARE(model.lastCheckFailed(), false);
 }
 
 void tst_DistributionModel::save_data()
@@ -186,17 +187,17 @@ void tst_DistributionModel::save()
 
     Editor editor(initial);
     editor.type(name, position, values);
-    editor.model->botao_Click(2);
+    editor.model->pressButton(2);
 
     QCOMPARE(editor.bytes(), expected);
     QCOMPARE(editor.model->statusText(), status);
-    QVERIFY(editor.model->Timer1().isActive());
+    QVERIFY(editor.messageTimer.isActive());
     QCOMPARE(editor.sound.count(Cue::Happy), 1);
     QVERIFY(!editor.sound.contains(Cue::Abaixo));
     QCOMPARE(editor.model->currentIndex(), selected);
     QCOMPARE(editor.model->currentText(), name);
-    QCOMPARE(editor.model->Tipo(), name);
-    QCOMPARE(editor.model->patternCount(), editor.model->TabelaPadroes().size());
+    QCOMPARE(editor.model->crimeName(), name);
+    QCOMPARE(editor.model->patternCount(), editor.model->storedPatterns().size());
 
     // What was saved is found again after a restart.
     editor.load();
@@ -207,25 +208,25 @@ void tst_DistributionModel::saveShowsValuesAsReadBack()
 {
     Editor editor;
     editor.type("A", 2, {"007", "010", "007"});
-    editor.model->botao_Click(2);
+    editor.model->pressButton(2);
     QCOMPARE(editor.bytes(), QByteArray("\"A\",\"007\",\"010\",\"007\"\r\n"));
     QCOMPARE(editor.cells(3), (QStringList{"7", "10", "007"}));
     QCOMPARE(editor.percentages(3), (QStringList{"29,17", "41,67", "29,17"}));
 }
 
-void tst_DistributionModel::saveRefusedByCritica()
+void tst_DistributionModel::saveRefusedByTheCheck()
 {
     const QByteArray initial = "\"A\",\"1\"\r\n";
     Editor editor(initial);
     QSignalSpy message(editor.model.get(), &DistributionModel::messageRequested);
     editor.type("B", 1, {"1", "x"});
-    editor.model->Salva_padrao();
-    QCOMPARE(editor.model->ErroTabela(), qint16(1));
+    editor.model->savePattern();
+    QCOMPARE(editor.model->lastCheckFailed(), true);
     QCOMPARE(message.size(), 1);
     QCOMPARE(message.at(0).at(0).toString(), kRefused);
     QCOMPARE(editor.bytes(), initial);
     QVERIFY(!editor.sound.contains(Cue::Happy));
-    QCOMPARE(editor.model->TabelaPadroes().size(), 1);
+    QCOMPARE(editor.model->storedPatterns().size(), 1);
 }
 
 void tst_DistributionModel::saveRefusesName_data()
@@ -245,13 +246,13 @@ void tst_DistributionModel::saveRefusesName()
     QFETCH(QString, name);
     Editor editor(initial);
     editor.type(name, 0, {"5"});
-    editor.model->botao_Click(2);
+    editor.model->pressButton(2);
     QCOMPARE(editor.bytes(), initial);
     QVERIFY(editor.model->statusText().startsWith("Erro: O tipo de delito"));
-    QVERIFY(editor.model->tipoMarked());
+    QVERIFY(editor.model->nameMarked());
     QVERIFY(editor.sound.contains(Cue::Abaixo));
     QVERIFY(!editor.sound.contains(Cue::Happy));
-    QVERIFY(editor.model->Timer1().isActive());
+    QVERIFY(editor.messageTimer.isActive());
 }
 
 void tst_DistributionModel::failedSaveKeepsFileAndTable()
@@ -263,11 +264,11 @@ void tst_DistributionModel::failedSaveKeepsFileAndTable()
     editor.load(blocked);
     QCOMPARE(editor.model->patternCount(), 0);
     editor.type("Roubos", 0, {"5"});
-    editor.model->botao_Click(2);
+    editor.model->pressButton(2);
     QCOMPARE(editor.model->statusText(), kWriteError);
     QVERIFY(editor.sound.contains(Cue::Abaixo));
     QVERIFY(!editor.sound.contains(Cue::Happy));
-    QVERIFY(editor.model->TabelaPadroes().isEmpty());
+    QVERIFY(editor.model->storedPatterns().isEmpty());
     QCOMPARE(editor.model->patternCount(), 0);
     QCOMPARE(readBytes(editor.dir.filePath("arquivo")), QByteArray("x"));
 }
@@ -285,14 +286,14 @@ void tst_DistributionModel::interruptedSaveKeepsOldBytes()
     rlimit small = saved;
     small.rlim_cur = initial.size() / 2;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    editor.model->botao_Click(2);
+    editor.model->pressButton(2);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
     QCOMPARE(editor.bytes(), initial);
     QCOMPARE(editor.model->statusText(), kWriteError);
     QVERIFY(!editor.sound.contains(Cue::Happy));
-    QCOMPARE(editor.model->TabelaPadroes().size(), 3); // no row for the unsaved pattern
+    QCOMPARE(editor.model->storedPatterns().size(), 3); // no row for the unsaved pattern
     QCOMPARE(editor.model->patternCount(), 3);
     QCOMPARE(QDir(editor.dir.path()).entryList(QDir::Files),
              QStringList{"QuorvelDistribuicao.txt"});
@@ -307,7 +308,7 @@ void tst_DistributionModel::unreadableFileIsNeverOverwritten()
     QCOMPARE(editor.model->patternCount(), 0);
     QCOMPARE(editor.model->statusText(), QString()); // no message at load
     editor.type("Roubos", 0, {"5"});
-    editor.model->botao_Click(2);
+    editor.model->pressButton(2);
     QCOMPARE(editor.model->statusText(), kWriteError);
     QCOMPARE(readBytes(editor.path() + "/dentro.txt"), QByteArray("guardado"));
 }
@@ -319,13 +320,13 @@ void tst_DistributionModel::manyPatternsRoundTrip()
     QCOMPARE(editor.model->patternCount(), 150);
 
     editor.type("Novo", 0, {"5"});
-    editor.model->botao_Click(2);
+    editor.model->pressButton(2);
     QCOMPARE(editor.bytes(), initial + "\"Novo\",\"5\"\r\n");
     QCOMPARE(editor.model->currentIndex(), 150);
     QCOMPARE(editor.model->statusText(), kNew);
 
     editor.type("Padrao 120", 0, {"9"});
-    editor.model->botao_Click(2);
+    editor.model->pressButton(2);
     QByteArray expected = initial + "\"Novo\",\"5\"\r\n";
     expected.replace("\"Padrao 120\",\"120\",\"121\"", "\"Padrao 120\",\"9\"");
     QCOMPARE(editor.bytes(), expected);
@@ -339,12 +340,12 @@ void tst_DistributionModel::externalChangesAreTakenIn()
     // Someone edits the file while the editor is open ("Edita Padrão").
     QVERIFY(writeBytes(editor.path(), "\"A\",\"1\"\r\n\"Z\",\"5\"\r\n"));
     editor.type("B", 0, {"2"});
-    editor.model->botao_Click(2);
+    editor.model->pressButton(2);
     QCOMPARE(editor.bytes(), QByteArray("\"A\",\"1\"\r\n\"Z\",\"5\"\r\n\"B\",\"2\"\r\n"));
     QCOMPARE(editor.model->currentIndex(), 2);
 }
 
-void tst_DistributionModel::critica_data()
+void tst_DistributionModel::checkTable_data()
 {
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<int>("position");
@@ -386,7 +387,7 @@ void tst_DistributionModel::critica_data()
         << QStringList{"50,00", "50,00"} << halves(50, 50);
 }
 
-void tst_DistributionModel::critica()
+void tst_DistributionModel::checkTable()
 {
     QFETCH(QString, tipo);
     QFETCH(int, position);
@@ -399,18 +400,18 @@ void tst_DistributionModel::critica()
 
     Editor editor;
     editor.type(tipo, position, values);
-    editor.model->botao_Click(0);
-    QCOMPARE(int(editor.model->ErroTabela()), erro);
+    editor.model->pressButton(0);
+    QCOMPARE(int(editor.model->lastCheckFailed()), erro);
     QCOMPARE(editor.model->statusText(), status);
     QCOMPARE(editor.sound.contains(Cue::Abaixo), erro == 1);
-    QCOMPARE(editor.model->tipoMarked(), marked == -2);
+    QCOMPARE(editor.model->nameMarked(), marked == -2);
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(editor.model->quantidadeMarked(i), i == marked);
+        QCOMPARE(editor.model->quantityMarked(i), i == marked);
     QCOMPARE(editor.percentages(int(percentages.size())), percentages);
     for (int b = 0; b < 12; ++b)
         QVERIFY2(qAbs(editor.model->chartValues()[b] - bars[b]) < 1e-9,
                  qPrintable(QString::number(b)));
-    QCOMPARE(editor.model->Timer1().isActive(), true); // on since load, and after a message
+    QCOMPARE(editor.messageTimer.isActive(), true); // on since load, and after a message
 }
 
 void tst_DistributionModel::selectingSameIndexLoadsAgain()
@@ -418,10 +419,10 @@ void tst_DistributionModel::selectingSameIndexLoadsAgain()
     Editor editor("\"A\",\"1\",\"3\"\r\n\"B\",\"2\"\r\n");
     QSignalSpy chart(editor.model.get(), &DistributionModel::chartChanged);
     editor.model->selectPattern(0);
-    editor.model->setQuantidade(0, "99");
-    editor.model->setTipo("outro");
+    editor.model->setQuantityText(0, "99");
+    editor.model->setCrimeName("outro");
     editor.model->selectPattern(0);
-    QCOMPARE(editor.model->Tipo(), QStringLiteral("A"));
+    QCOMPARE(editor.model->crimeName(), QStringLiteral("A"));
     QCOMPARE(editor.cells(2), (QStringList{"1", "3"}));
     QCOMPARE(editor.percentages(2), (QStringList{"25,00", "75,00"}));
     QCOMPARE(chart.size(), 2);
@@ -458,23 +459,23 @@ void tst_DistributionModel::selectLoadsLayoutFromValueCount()
         line + "\r\n");
     editor.model->selectPattern(0);
     editor.model->selectPattern(1); // 4 after 12: cells 4..11 empty and hidden
-    QCOMPARE(editor.model->SL1(), 3);
+    QCOMPARE(editor.model->sliderPosition(), 3);
     for (int i = 4; i < 12; ++i) {
-        QVERIFY(editor.model->Quantidade(i).isEmpty());
+        QVERIFY(editor.model->quantityText(i).isEmpty());
         QVERIFY(!editor.model->rowVisible(i));
     }
     editor.sound.clear();
     editor.model->selectPattern(2);
-    QCOMPARE(editor.model->SL1(), position);
+    QCOMPARE(editor.model->sliderPosition(), position);
     const int count = editor.model->intervalCount();
     for (int row = 0; row < 12; ++row)
         QCOMPARE(editor.model->rowVisible(row), row < count);
-    QCOMPARE(editor.model->Label7(2 * count - 1), QStringLiteral("23:59"));
-    QCOMPARE(int(editor.model->ErroTabela()), erro);
+    QCOMPARE(editor.model->intervalCaption(2 * count - 1), QStringLiteral("23:59"));
+    QCOMPARE(int(editor.model->lastCheckFailed()), erro);
     QCOMPARE(editor.model->statusText(), status);
     QCOMPARE(editor.sound.contains(Cue::Abaixo), erro == 1);
     if (erro == 1)
-        QVERIFY(editor.model->quantidadeMarked(status.back().digitValue() - 1));
+        QVERIFY(editor.model->quantityMarked(status.back().digitValue() - 1));
 }
 
 void tst_DistributionModel::selectOutOfRangeClearsSelection()
@@ -484,7 +485,7 @@ void tst_DistributionModel::selectOutOfRangeClearsSelection()
     editor.model->selectPattern(5);
     QCOMPARE(editor.model->currentIndex(), -1);
     QCOMPARE(editor.model->currentText(), QString());
-    QCOMPARE(editor.model->Tipo(), QStringLiteral("A")); // nothing loaded
+    QCOMPARE(editor.model->crimeName(), QStringLiteral("A")); // nothing loaded
 }
 
 void tst_DistributionModel::refreshKeepsEditor()
@@ -492,11 +493,11 @@ void tst_DistributionModel::refreshKeepsEditor()
     Editor editor("\"A\",\"1\",\"2\"\r\n");
     editor.model->selectPattern(0);
     QVERIFY(writeBytes(editor.path(), "\"X\",\"7\"\r\n\"Y\",\"8\"\r\n"));
-    editor.model->abrearquivo();
-    QCOMPARE(editor.model->List1(), (QStringList{"X", "Y"}));
+    editor.model->reloadPatterns();
+    QCOMPARE(editor.model->patternNames(), (QStringList{"X", "Y"}));
     QCOMPARE(editor.model->currentIndex(), -1);
-    QCOMPARE(editor.model->Tipo(), QStringLiteral("A"));
-    QCOMPARE(editor.model->SL1(), 1);
+    QCOMPARE(editor.model->crimeName(), QStringLiteral("A"));
+    QCOMPARE(editor.model->sliderPosition(), 1);
     QCOMPARE(editor.cells(2), (QStringList{"1", "2"}));
     QCOMPARE(editor.percentages(2), (QStringList{"33,33", "66,67"}));
 }
@@ -505,9 +506,9 @@ void tst_DistributionModel::layoutKeepsHiddenTextsUntilConfirmed()
 {
     Editor editor;
     DistributionModel &model = *editor.model;
-    QCOMPARE(model.SL1(), 0);
-    QCOMPARE(model.Label7(0), QStringLiteral("00:00"));
-    QCOMPARE(model.Label7(1), QStringLiteral("23:59"));
+    QCOMPARE(model.sliderPosition(), 0);
+    QCOMPARE(model.intervalCaption(0), QStringLiteral("00:00"));
+    QCOMPARE(model.intervalCaption(1), QStringLiteral("23:59"));
     QVERIFY(model.rowVisible(0));
     QVERIFY(!model.rowVisible(1));
 
@@ -516,25 +517,25 @@ void tst_DistributionModel::layoutKeepsHiddenTextsUntilConfirmed()
         twelve << QString::number(i);
     editor.type("R", 5, twelve);
     model.checkTable();
-    model.Label3_Click(3);
-    QCOMPARE(model.SL1(), 3);
-    QCOMPARE(model.Label7(7), QStringLiteral("23:59"));
+    model.chooseIntervalMark(3);
+    QCOMPARE(model.sliderPosition(), 3);
+    QCOMPARE(model.intervalCaption(7), QStringLiteral("23:59"));
     QVERIFY(!model.rowVisible(4));
-    QCOMPARE(model.Quantidade(11), QStringLiteral("12"));
-    QVERIFY(!model.Percentual(11).isEmpty());
+    QCOMPARE(model.quantityText(11), QStringLiteral("12"));
+    QVERIFY(model.share(11));
 
-    model.Label3_Click(3); // same position: laid out again, nothing changes
-    QCOMPARE(model.SL1(), 3);
-    model.setSL1(5);
+    model.chooseIntervalMark(3); // same position: laid out again, nothing changes
+    QCOMPARE(model.sliderPosition(), 3);
+    model.setSliderPosition(5);
     QVERIFY(model.rowVisible(11));
-    QCOMPARE(model.Quantidade(11), QStringLiteral("12"));
+    QCOMPARE(model.quantityText(11), QStringLiteral("12"));
 
-    model.setSL1(3);
-    model.Confirma_Tamanho_menu();
-    QCOMPARE(model.Quantidade(3), QStringLiteral("4"));
+    model.setSliderPosition(3);
+    model.dropHiddenRows();
+    QCOMPARE(model.quantityText(3), QStringLiteral("4"));
     for (int i = 4; i < 12; ++i) {
-        QVERIFY(model.Quantidade(i).isEmpty());
-        QVERIFY(model.Percentual(i).isEmpty());
+        QVERIFY(model.quantityText(i).isEmpty());
+        QVERIFY(!model.share(i));
     }
 }
 
@@ -572,32 +573,31 @@ void tst_DistributionModel::quantityKeys()
     QFETCH(bool, abaixo);
     QFETCH(QString, status);
     Editor editor;
-    editor.model->setSL1(position);
-    editor.model->setQuantidade(index, "12");
-    QCOMPARE(editor.model->Quantidade_KeyDown(index, key), focus);
-    QCOMPARE(editor.model->Quantidade(index), text);
+    editor.model->setSliderPosition(position);
+    editor.model->setQuantityText(index, "12");
+    QCOMPARE(editor.model->quantityKeyPressed(index, key), focus);
+    QCOMPARE(editor.model->quantityText(index), text);
     QCOMPARE(editor.sound.contains(Cue::Abaixo), abaixo);
     QCOMPARE(editor.model->statusText(), status);
 }
 
-void tst_DistributionModel::timer1ClearsMessageAndMarks()
+void tst_DistributionModel::messageTimerClearsMessageAndMarks()
 {
     Editor editor;
-    QVERIFY(editor.model->Timer1().isActive()); // on from the load
-    QCOMPARE(editor.model->Timer1().interval(), 3000);
+    QVERIFY(editor.messageTimer.isActive()); // on from the load
+    QCOMPARE(editor.messageTimer.interval(), 3000);
     editor.type("R", 1, {"1", "x"});
     editor.model->checkTable();
-    QVERIFY(editor.model->quantidadeMarked(1));
-    editor.model->setTipo("");
+    QVERIFY(editor.model->quantityMarked(1));
+    editor.model->setCrimeName("");
     editor.model->checkTable();
-    QVERIFY(editor.model->tipoMarked());
+    QVERIFY(editor.model->nameMarked());
     QVERIFY(!editor.model->statusText().isEmpty());
 
     editor.model->clearRefusal();
     QCOMPARE(editor.model->statusText(), QString());
-    QVERIFY(!editor.model->tipoMarked());
-    QVERIFY(!editor.model->quantidadeMarked(1));
-    QVERIFY(!editor.model->Timer1().isActive());
+    QVERIFY(!editor.model->nameMarked());
+    QVERIFY(!editor.model->quantityMarked(1));
 }
 
 void tst_DistributionModel::clickClearsMark()
@@ -605,35 +605,35 @@ void tst_DistributionModel::clickClearsMark()
     Editor editor;
     editor.type("R", 1, {"", "x"});
     editor.model->checkTable();
-    QVERIFY(editor.model->quantidadeMarked(0));
-    editor.model->Quantidade_Click(1);
-    QVERIFY(editor.model->quantidadeMarked(0));
-    editor.model->Quantidade_Click(0);
-    QVERIFY(!editor.model->quantidadeMarked(0));
-    editor.model->setTipo("");
+    QVERIFY(editor.model->quantityMarked(0));
+    editor.model->quantityClicked(1);
+    QVERIFY(editor.model->quantityMarked(0));
+    editor.model->quantityClicked(0);
+    QVERIFY(!editor.model->quantityMarked(0));
+    editor.model->setCrimeName("");
     editor.model->checkTable();
-    editor.model->Tipo_Click();
-    QVERIFY(!editor.model->tipoMarked());
+    editor.model->nameClicked();
+    QVERIFY(!editor.model->nameMarked());
 }
 
 void tst_DistributionModel::clearButtonAndClearCells()
 {
     Editor editor("\"A\",\"1\",\"3\"\r\n");
     editor.model->selectPattern(0);
-    editor.model->botao_Click(1);
-    QCOMPARE(editor.model->Tipo(), QString());
+    editor.model->pressButton(1);
+    QCOMPARE(editor.model->crimeName(), QString());
     QCOMPARE(editor.cells(2), (QStringList{"", ""}));
     QCOMPARE(editor.percentages(2), (QStringList{"", ""}));
-    QCOMPARE(editor.model->SL1(), 1);
+    QCOMPARE(editor.model->sliderPosition(), 1);
     QCOMPARE(editor.model->currentIndex(), 0);
     // The chart is not touched: 25 % over the six bands of the first half of the day.
     QVERIFY(qAbs(editor.model->chartValues()[0] - 25.0 / 6) < 1e-9);
 
     editor.model->selectPattern(0);
     editor.model->clearCells();
-    QCOMPARE(editor.model->Tipo(), QString());
+    QCOMPARE(editor.model->crimeName(), QString());
     QCOMPARE(editor.cells(2), (QStringList{"", ""}));
-    QCOMPARE(editor.model->SL1(), 1);
+    QCOMPARE(editor.model->sliderPosition(), 1);
     QCOMPARE(editor.model->currentIndex(), 0);
 }
 
@@ -670,12 +670,12 @@ void tst_DistributionModel::handOver()
                                     [&] { ++activations; });
     }
     QSignalSpy hide(editor.model.get(), &DistributionModel::hideRequested);
-    editor.model->botao_Click(3);
+    editor.model->pressButton(3);
     QCOMPARE(activations, activated ? 1 : 0);
     QCOMPARE(hide.size(), activated ? 1 : 0);
     QCOMPARE(editor.model->statusText(), status);
     QCOMPARE(editor.sound.contains(Cue::Abaixo), !activated);
-    QCOMPARE(editor.model->Percentual(0), QStringLiteral("100,00")); // handed over as it stood
+    QCOMPARE(editor.model->share(0), 100.0); // handed over as it stood
 }
 
 void tst_DistributionModel::handOverRunsTheCheck_data()
@@ -717,15 +717,15 @@ void tst_DistributionModel::handOverRunsTheCheck()
     editor.type(name, 1, values);
     editor.sound.clear();
 
-    editor.model->botao_Click(3);
+    editor.model->pressButton(3);
     const bool accepted = status.isEmpty();
     QCOMPARE(editor.model->statusText(), status);
     QCOMPARE(editor.percentages(2), percentages);
     QCOMPARE(handedOver, accepted ? percentages : QStringList());
     QCOMPARE(hide.size(), accepted ? 1 : 0);
     QCOMPARE(editor.sound.count(Cue::Abaixo), accepted ? 0 : 1);
-    QCOMPARE(editor.model->ErroTabela(),
-             qint16(status.startsWith("Erro: Dados") || status.startsWith("Erro: Especifique")));
+    QCOMPARE(editor.model->lastCheckFailed(),
+             bool(status.startsWith("Erro: Dados") || status.startsWith("Erro: Especifique")));
 }
 
 void tst_DistributionModel::saveNoticeNamesFolder_data()
@@ -748,7 +748,7 @@ void tst_DistributionModel::saveNoticeNamesFolder()
     if (!besideProgram)
         editor.model->setProgramDirectory(program.path());
     editor.type("A", 0, {"5"});
-    editor.model->botao_Click(2);
+    editor.model->pressButton(2);
     QCOMPARE(editor.bytes(), QByteArray("\"A\",\"5\"\r\n"));
     const QString folder = QDir::toNativeSeparators(editor.dir.path());
     QCOMPARE(editor.model->statusText(),
@@ -757,8 +757,30 @@ void tst_DistributionModel::saveNoticeNamesFolder()
     // A save that fails says so, whatever the folder.
     QVERIFY(QFile::remove(editor.path()));
     QVERIFY(QDir(editor.dir.path()).mkdir(DistributionFile::fileName()));
-    editor.model->botao_Click(2);
+    editor.model->pressButton(2);
     QCOMPARE(editor.model->statusText(), kWriteError);
+}
+
+// The main window refreshes the catalogue it shares with the editor: the editor's list and
+// the pattern it loads stay as the editor took them, until it reloads.
+void tst_DistributionModel::listStaysWhenTheCatalogueIsRefreshed()
+{
+    Editor editor("\"A\",\"1\",\"3\"\r\n\"B\",\"5\"\r\n");
+    DistributionModel &model = *editor.model;
+    QVERIFY(writeBytes(editor.path(), "\"Outro\",\"2\",\"2\"\r\n\"A\",\"9\",\"9\",\"9\"\r\n"));
+    QVERIFY(editor.catalog->refresh());
+    QCOMPARE(editor.catalog->patterns.size(), 2);
+
+    model.selectPattern(0);
+    QCOMPARE(model.patternNames(), (QStringList{"A", "B"}));
+    QCOMPARE(model.crimeName(), QStringLiteral("A"));
+    QCOMPARE(editor.cells(2), (QStringList{"1", "3"}));
+    QCOMPARE(editor.percentages(2), (QStringList{"25,00", "75,00"}));
+
+    model.reloadPatterns();
+    QCOMPARE(model.patternNames(), (QStringList{"Outro", "A"}));
+    model.selectPattern(1);
+    QCOMPARE(editor.cells(3), (QStringList{"9", "9", "9"}));
 }
 
 QTEST_GUILESS_MAIN(tst_DistributionModel)

@@ -5,9 +5,24 @@
 
 #include <QTest>
 
+#include <bit>
+
 namespace {
 
 using Shares = QList<double>;
+
+// A pattern's weights as bits: equal only when every share and hour is the same double.
+QList<quint64> bitsOf(const HourlyPattern &pattern)
+{
+    QList<quint64> bits;
+    for (double share : pattern.shares)
+        bits << std::bit_cast<quint64>(share);
+    for (double share : pattern.table.percentualIntervalo)
+        bits << std::bit_cast<quint64>(share);
+    for (double share : pattern.table.percentualHora)
+        bits << std::bit_cast<quint64>(share);
+    return bits;
+}
 
 const QByteArray kPatterns = "\"Roubos\",\"10\",\"20\",\"40\",\"30\"\r\n"
                              "\"Furtos\",\"1\",\"x\"\r\n"
@@ -33,7 +48,10 @@ class TestEntryPattern : public QObject
 private slots:
     void readsTheStoredPattern_data();
     void readsTheStoredPattern();
-    void sameAsTheEditorsCaptions();
+    void sameAsInTheEditor();
+    void savedByTheEditorReadForAnEntry_data();
+    void savedByTheEditorReadForAnEntry();
+    void noPatternInAFaultyEditor();
     void leavesTheEditorAlone();
 };
 
@@ -85,23 +103,80 @@ void TestEntryPattern::readsTheStoredPattern()
     QCOMPARE(pattern->table.percentualHora[23], pattern->table.percentualIntervalo[11]);
 }
 
-// Every pattern the editor accepts gives, read from the file, the table its captions give.
-void TestEntryPattern::sameAsTheEditorsCaptions()
+// Every pattern the editor accepts gives, read from the file, the weights it gives in the
+// editor, to the last bit.
+void TestEntryPattern::sameAsInTheEditor()
 {
     DistributionEditor editor(kPatterns);
     DistributionModel &model = *editor.model;
-    const QList<PatternRow> rows = model.TabelaPadroes();
+    const QList<PatternRow> rows = model.storedPatterns();
     for (const QString name : {"Roubos", "Homicidios em São Paulo", "Terços", "Um", "Doze"}) {
-        model.selectPattern(int(model.List1().indexOf(name)));
-        QCOMPARE(model.ErroTabela(), 0);
-        const HourlyPattern shown = patternInEditor(model);
+        model.selectPattern(int(model.patternNames().indexOf(name)));
+        QVERIFY(!model.lastCheckFailed());
+        const auto shown = patternInEditor(model);
+        const auto read = patternForEntry(rows, name);
+        QVERIFY(shown && read);
+        QCOMPARE(read->name, shown->name);
+        QCOMPARE(read->intervalCount(), shown->intervalCount());
+        QCOMPARE(bitsOf(*read), bitsOf(*shown));
+    }
+}
+
+// A pattern typed and saved in the editor, read back from the file for an entry, weighs the
+// day as the editor hands it over: the same shares and hourly table, to the last bit.
+void TestEntryPattern::savedByTheEditorReadForAnEntry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<Shares>("shares");
+    QTest::newRow("thirds") << "Roubo de carga" << 2 << QStringList{"1", "1", "1"}
+                            << Shares{33.33, 33.33, 33.33};
+    QTest::newRow("half in binary noise")
+        << "Furto" << 1 << QStringList{"201", "19799"} << Shares{1.01, 99};
+    QTest::newRow("leading zeros")
+        << "Estelionato" << 1 << QStringList{"007", "0021"} << Shares{25, 75};
+    QTest::newRow("large counts") << "Lesão" << 3
+                                  << QStringList{"123456789012", "1", "98765432109", "3"}
+                                  << Shares{55.56, 0, 44.44, 0};
+    QTest::newRow("twelve intervals")
+        << "Ameaça" << 5 << QStringList{"3", "1", "4", "1", "5", "9", "2", "6", "5", "3", "5", "8"}
+        << Shares{5.77, 1.92, 7.69, 1.92, 9.62, 17.31, 3.85, 11.54, 9.62, 5.77, 9.62, 15.38};
+}
+
+void TestEntryPattern::savedByTheEditorReadForAnEntry()
+{
+    QFETCH(QString, name);
+    QFETCH(int, position);
+    QFETCH(QStringList, values);
+    QFETCH(Shares, shares);
+
+    DistributionEditor editor(kPatterns);
+    editor.type(name, position, values);
+    editor.model->pressButton(2);
+    const auto inEditor = patternInEditor(*editor.model);
+    QVERIFY(inEditor);
+    QCOMPARE(inEditor->shares, shares);
+
+    // Read from the file anew, and from the catalogue the editor saved through.
+    for (const QList<PatternRow> &rows :
+         {DistributionFile::read(editor.path()).rows, editor.catalog->patterns}) {
         const auto read = patternForEntry(rows, name);
         QVERIFY(read);
-        QCOMPARE(read->name, shown.name);
-        QCOMPARE(read->shares, shown.shares);
-        QCOMPARE(read->table.percentualHora, shown.table.percentualHora);
-        QCOMPARE(read->intervalCount(), shown.intervalCount());
+        QCOMPARE(read->name, name);
+        QCOMPARE(read->intervalCount(), inEditor->intervalCount());
+        QCOMPARE(bitsOf(*read), bitsOf(*inEditor));
     }
+}
+
+// A cell that is no count gives the editor no pattern to hand over.
+void TestEntryPattern::noPatternInAFaultyEditor()
+{
+    DistributionEditor editor(kPatterns);
+    editor.type(QStringLiteral("X"), 1, {QStringLiteral("1"), QStringLiteral("1a")});
+    QVERIFY(!patternInEditor(*editor.model));
+    editor.type(QStringLiteral("X"), 1, {QStringLiteral("0"), QStringLiteral("0")});
+    QVERIFY(!patternInEditor(*editor.model));
 }
 
 // Reading a pattern neither loads it into the editor nor plays a cue for a faulty one.
@@ -110,14 +185,14 @@ void TestEntryPattern::leavesTheEditorAlone()
     DistributionEditor editor(kPatterns);
     DistributionModel &model = *editor.model;
     model.selectPattern(0);
-    model.setQuantidade(0, QStringLiteral("77"));
+    model.setQuantityText(0, QStringLiteral("77"));
     editor.sound.clear();
 
     for (const QString name : {"Furtos", "Sinal", "Homicidios em São Paulo", "Estelionato"})
-        patternForEntry(model.TabelaPadroes(), name);
+        patternForEntry(model.storedPatterns(), name);
 
     QCOMPARE(model.currentIndex(), 0);
-    QCOMPARE(model.Quantidade(0), QStringLiteral("77"));
+    QCOMPARE(model.quantityText(0), QStringLiteral("77"));
     QVERIFY(editor.sound.played.isEmpty());
 }
 

@@ -23,8 +23,6 @@ private slots:
     void impossibleCountsAndMissingShares();
     void flatSpectrum_data();
     void flatSpectrum();
-    void sharesFromCaptions_data();
-    void sharesFromCaptions();
 };
 
 void TestHourlyExpansion::expandsAndDrawsSpectrum_data()
@@ -131,34 +129,6 @@ void TestHourlyExpansion::flatSpectrum()
     QFETCH(double, hourly);
     QFETCH(double, value);
     QCOMPARE(flatSpectrumValue(hourly), value);
-}
-
-void TestHourlyExpansion::sharesFromCaptions_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<QList<double>>("shares");
-
-    QTest::newRow("comma locale") << "pt_BR" << QStringList{"10,00", "20,50", "40,00", "29,50"} << 4
-                                  << QList<double>{10, 20.5, 40, 29.5};
-    QTest::newRow("point locale") << "en_US" << QStringList{"37.50", "62.50"} << 2
-                                  << QList<double>{37.5, 62.5};
-    QTest::newRow("empty and non-numeric count as 0")
-        << "pt_BR" << QStringList{"", "abc", "50,00", " "} << 4 << QList<double>{0, 0, 50, 0};
-    QTest::newRow("fewer captions than intervals")
-        << "pt_BR" << QStringList{"100,00"} << 3 << QList<double>{100, 0, 0};
-    QTest::newRow("only the first n captions")
-        << "en_US" << QStringList{"60.00", "40.00", "9"} << 2 << QList<double>{60, 40};
-}
-
-void TestHourlyExpansion::sharesFromCaptions()
-{
-    QFETCH(QString, locale);
-    QFETCH(QStringList, captions);
-    QFETCH(int, n);
-    QFETCH(QList<double>, shares);
-    QCOMPARE(::sharesFromCaptions(captions, n, QLocale(locale)), shares);
 }
 
 QTEST_GUILESS_MAIN(TestHourlyExpansion)

@@ -51,8 +51,8 @@ void TestPatternLookup::findsFirstExactName()
     if (index < 0)
         return;
     QCOMPARE(model.currentIndex(), index);
-    QCOMPARE(model.Tipo(), chosen);
-    QVERIFY(!model.Quantidade(0).isEmpty());
+    QCOMPARE(model.crimeName(), chosen);
+    QVERIFY(!model.quantityText(0).isEmpty());
 }
 
 void TestPatternLookup::noMatchEmptiesTheCells()
@@ -64,13 +64,13 @@ void TestPatternLookup::noMatchEmptiesTheCells()
     // Every pattern was loaded on the way, the faulty one included.
     QVERIFY(editor.sound.contains(Cue::Abaixo));
     QCOMPARE(model.currentIndex(), 3);
-    const int lastSlider = model.SL1();
+    const int lastSlider = model.sliderPosition();
     for (int i = 0; i < 12; ++i) {
-        QVERIFY(model.Quantidade(i).isEmpty());
-        QVERIFY(model.Percentual(i).isEmpty());
+        QVERIFY(model.quantityText(i).isEmpty());
+        QVERIFY(!model.share(i));
     }
-    QVERIFY(model.Tipo().isEmpty());
-    QCOMPARE(model.SL1(), lastSlider);
+    QVERIFY(model.crimeName().isEmpty());
+    QCOMPARE(model.sliderPosition(), lastSlider);
 
     // No pattern stored: nothing found, nothing selected.
     DistributionEditor empty(QByteArray{});

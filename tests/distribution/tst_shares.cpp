@@ -4,6 +4,7 @@
 
 using Bars = std::array<double, 12>;
 Q_DECLARE_METATYPE(Bars)
+using ShareList = QList<double>;
 
 class tst_Shares : public QObject
 {
@@ -12,8 +13,10 @@ class tst_Shares : public QObject
 private slots:
     void bars_data();
     void bars();
-    void percentText_data();
-    void percentText();
+    void percentShares_data();
+    void percentShares();
+    void caption_data();
+    void caption();
     void digitsOnly_data();
     void digitsOnly();
 };
@@ -22,74 +25,98 @@ private slots:
 void tst_Shares::bars_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<QStringList>("percentual");
+    QTest::addColumn<ShareList>("shares");
     QTest::addColumn<Bars>("expected");
     Bars twelfths;
     twelfths.fill(100.0 / 12);
-    QTest::newRow("1: a twelfth of the day on every bar") << 1 << QStringList{"100,00"} << twelfths;
+    QTest::newRow("1: a twelfth of the day on every bar") << 1 << ShareList{100} << twelfths;
     QTest::newRow("2: each half over six bands")
-        << 2 << QStringList{"33,33", "66,67"}
+        << 2 << ShareList{33.33, 66.67}
         << Bars{5.555,     5.555,     5.555,     5.555,     5.555,     5.555,
                 66.67 / 6, 66.67 / 6, 66.67 / 6, 66.67 / 6, 66.67 / 6, 66.67 / 6};
     QTest::newRow("3: each over four bands")
-        << 3 << QStringList{"25,00", "25,00", "50,00"}
+        << 3 << ShareList{25, 25, 50}
         << Bars{6.25, 6.25, 6.25, 6.25, 6.25, 6.25, 6.25, 6.25, 12.5, 12.5, 12.5, 12.5};
     QTest::newRow("4: each over three bands")
-        << 4 << QStringList{"10,50", "20,99", "30,01", "38,50"}
+        << 4 << ShareList{10.5, 20.99, 30.01, 38.5}
         << Bars{3.5,       3.5,       3.5,       20.99 / 3, 20.99 / 3, 20.99 / 3,
                 30.01 / 3, 30.01 / 3, 30.01 / 3, 38.5 / 3,  38.5 / 3,  38.5 / 3};
-    QTest::newRow("6: each over two bands")
-        << 6 << QStringList{"10,00", "20,00", "30,00", "15,00", "15,00", "10,00"}
-        << Bars{5, 5, 10, 10, 15, 15, 7.5, 7.5, 7.5, 7.5, 5, 5};
+    QTest::newRow("6: each over two bands") << 6 << ShareList{10, 20, 30, 15, 15, 10}
+                                            << Bars{5, 5, 10, 10, 15, 15, 7.5, 7.5, 7.5, 7.5, 5, 5};
     QTest::newRow("12: each its own band")
-        << 12 << QStringList{"1,9", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12,99"}
+        << 12 << ShareList{1.9, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12.99}
         << Bars{1.9, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12.99};
-    // Empty or odd labels (a total of 0 leaves them as they were) count as 0.
-    QTest::newRow("empty labels") << 4 << QStringList{"", "x", "", ""} << Bars{};
+    QTest::newRow("missing shares count as 0") << 4 << ShareList{} << Bars{};
 }
 
 void tst_Shares::bars()
 {
     QFETCH(int, count);
-    QFETCH(QStringList, percentual);
+    QFETCH(ShareList, shares);
     QFETCH(Bars, expected);
-    const Bars drawn =
-        Shares::bars(count, percentual, QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const Bars drawn = Shares::bars(count, shares);
     for (int b = 0; b < 12; ++b)
         QVERIFY2(qAbs(drawn[b] - expected[b]) < 1e-9,
                  qPrintable(QStringLiteral("bar %1: %2").arg(b).arg(drawn[b])));
 }
 
-void tst_Shares::percentText_data()
+// The shares every count weighs the day with, worked out by hand: the percentage of the total,
+// rounded half away from zero at the hundredths of its decimal form.
+void tst_Shares::percentShares_data()
 {
-    QTest::addColumn<double>("quantity");
-    QTest::addColumn<double>("total");
-    QTest::addColumn<QString>("comma");
-    QTest::addColumn<QString>("point");
-    QTest::newRow("quarter") << 1.0 << 4.0 << "25,00"
-                             << "25.00";
-    QTest::newRow("third") << 1.0 << 3.0 << "33,33"
-                           << "33.33";
-    QTest::newRow("two thirds") << 2.0 << 3.0 << "66,67"
-                                << "66.67";
-    QTest::newRow("all") << 7.0 << 7.0 << "100,00"
-                         << "100.00";
-    QTest::newRow("none") << 0.0 << 7.0 << "0,00"
-                          << "0.00";
-    QTest::newRow("small") << 1.0 << 300.0 << "0,33"
-                           << "0.33";
+    QTest::addColumn<ShareList>("quantities");
+    QTest::addColumn<bool>("any");
+    QTest::addColumn<ShareList>("shares");
+    QTest::newRow("quarters") << ShareList{1, 1, 2} << true << ShareList{25, 25, 50};
+    QTest::newRow("thirds") << ShareList{1, 2} << true << ShareList{33.33, 66.67};
+    QTest::newRow("one interval") << ShareList{7} << true << ShareList{100};
+    QTest::newRow("a zero among others") << ShareList{0, 3} << true << ShareList{0, 100};
+    // 1 / 800 is 0.125 %: the half goes away from zero.
+    QTest::newRow("exact half") << ShareList{1, 799} << true << ShareList{0.13, 99.88};
+    // 201 / 20000 is 1.005 %, just below it in binary: the decimal form decides.
+    QTest::newRow("half in binary noise") << ShareList{201, 19799} << true << ShareList{1.01, 99};
+    QTest::newRow("large counts") << ShareList{16777216, 1, 16777215} << true
+                                  << ShareList{50, 0, 50};
+    QTest::newRow("every quantity 0") << ShareList{0, 0} << false << ShareList{};
+    QTest::newRow("none") << ShareList{} << false << ShareList{};
 }
 
-void tst_Shares::percentText()
+void tst_Shares::percentShares()
 {
-    QFETCH(double, quantity);
-    QFETCH(double, total);
+    QFETCH(ShareList, quantities);
+    QFETCH(bool, any);
+    QFETCH(ShareList, shares);
+    const std::optional<ShareList> computed = Shares::percentShares(quantities);
+    QCOMPARE(computed.has_value(), any);
+    if (any)
+        QCOMPARE(*computed, shares);
+}
+
+void tst_Shares::caption_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::addColumn<QString>("comma");
+    QTest::addColumn<QString>("point");
+    QTest::newRow("quarter") << 25.0 << "25,00"
+                             << "25.00";
+    QTest::newRow("third") << 33.33 << "33,33"
+                           << "33.33";
+    QTest::newRow("all") << 100.0 << "100,00"
+                         << "100.00";
+    QTest::newRow("none") << 0.0 << "0,00"
+                          << "0.00";
+    QTest::newRow("small") << 0.13 << "0,13"
+                           << "0.13";
+}
+
+void tst_Shares::caption()
+{
+    QFETCH(double, share);
     QFETCH(QString, comma);
     QFETCH(QString, point);
-    QCOMPARE(Shares::percentText(quantity, total, QLocale(QLocale::Portuguese, QLocale::Brazil)),
-             comma);
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QCOMPARE(Shares::percentText(quantity, total, english), point);
+    QCOMPARE(Shares::caption(share, QLocale(QLocale::Portuguese, QLocale::Brazil)), comma);
+    QCOMPARE(Shares::caption(share, QLocale(QLocale::English, QLocale::UnitedStates)), point);
+    QVERIFY(Shares::caption(std::nullopt).isEmpty());
 }
 
 void tst_Shares::digitsOnly_data()

@@ -103,15 +103,15 @@ void tst_ProcessSignals::editorSaveOverLimit()
     DistributionEditor editor(old);
     QCOMPARE(editor.model->patternCount(), 150);
     editor.model->selectPattern(3);
-    editor.model->setQuantidade(1, QStringLiteral("42"));
+    editor.model->setQuantityText(1, QStringLiteral("42"));
 
     const int status = inChild(true, [&] {
-        editor.model->botao_Click(2); // "confirma e salva"
+        editor.model->pressButton(2); // "confirma e salva"
         if (editor.model->statusText() !=
             QStringLiteral("Erro na gravação do arquivo QuorvelDistribuicao.txt"))
             return WrongMessage;
-        if (editor.model->Tipo() != QStringLiteral("Padrao 3") ||
-            editor.model->Quantidade(1) != QStringLiteral("42"))
+        if (editor.model->crimeName() != QStringLiteral("Padrao 3") ||
+            editor.model->quantityText(1) != QStringLiteral("42"))
             return EditLost;
         return Reported;
     });

@@ -128,8 +128,8 @@ private slots:
         QVERIFY(f.child<QRadioButton>("opcaoDistribuicao", 1)->isChecked());
         QVERIFY(!f.child<QRadioButton>("opcaoDistribuicao", 0)->isEnabled());
         QCOMPARE(f.window.ledColor(), QColor(128, 0, 0));
-        QVERIFY(f.window.distributionModel().Tipo().isEmpty());
-        QVERIFY(f.window.distributionModel().Percentual(0).isEmpty());
+        QVERIFY(f.window.distributionModel().crimeName().isEmpty());
+        QVERIFY(!f.window.distributionModel().share(0));
         const auto bars = f.window.chartValues();
         QVERIFY(std::all_of(bars.begin(), bars.end(), [](double v) { return v == 0; }));
     }

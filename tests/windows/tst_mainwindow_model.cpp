@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Fixture : MainWindowFixture
     // Loads a stored pattern into the editor, as a click on its name does.
     void browse(const QString &name) const
     {
-        editor().selectPattern(int(editor().List1().indexOf(name)));
+        editor().selectPattern(int(editor().patternNames().indexOf(name)));
     }
 };
 
@@ -66,14 +67,14 @@ void TestMainWindowModel::editorEditsSurviveChoiceAndMode()
 {
     Fixture f;
     f.browse(kRoubos);
-    f.editor().setQuantidade(0, QStringLiteral("77"));
+    f.editor().setQuantityText(0, QStringLiteral("77"));
     f.recorder.clear();
 
     QVERIFY(f.window.chooseEntryNamed(kRoubos));
     f.child<QRadioButton>("Option1", 1)->click();
 
-    QCOMPARE(f.editor().Quantidade(0), QStringLiteral("77"));
-    QCOMPARE(f.editor().Tipo(), kRoubos);
+    QCOMPARE(f.editor().quantityText(0), QStringLiteral("77"));
+    QCOMPARE(f.editor().crimeName(), kRoubos);
     QVERIFY(f.editor().hasUnsavedEdits());
     // No pattern was loaded on the way: no refusal cue for another pattern's faults.
     QVERIFY(!f.recorder.contains(Cue::Abaixo));
@@ -105,7 +106,7 @@ void TestMainWindowModel::handedOverPatternIsNamed()
     Fixture f;
     f.typeMonthly(QStringLiteral("937"));
     f.browse(kFurtos);
-    f.editor().botao_Click(3); // "Usar esta distribuição como padrão"
+    f.editor().pressButton(3); // "Usar esta distribuição como padrão"
     QCOMPARE(f.window.counter().pattern()->name, kFurtos);
     QVERIFY(f.window.counter().patternInUse());
     QVERIFY(f.child<QLabel>("Led")->accessibleName().contains(kFurtos));
@@ -136,7 +137,7 @@ void TestMainWindowModel::headerNamesTheHandedOverPattern()
     QCOMPARE(label9->text(), header);
 
     f.browse(kFurtos);
-    f.editor().botao_Click(3); // "Usar esta distribuição como padrão"
+    f.editor().pressButton(3); // "Usar esta distribuição como padrão"
     QCOMPARE(label9->text(), kFurtos);
     QCOMPARE(led->accessibleName(),
              QStringLiteral("Indicador de distribuição: padrão em uso (%1)").arg(kFurtos));
@@ -298,14 +299,14 @@ void TestMainWindowModel::exitAsksOnlyAboutUnsavedEdits()
     f.window.patternEditor(); // the editor is open
     f.browse(kRoubos);
     if (edited)
-        f.editor().setQuantidade(0, QStringLiteral("77"));
+        f.editor().setQuantityText(0, QStringLiteral("77"));
     f.desktop.saveAnswer = DesktopServices::SaveAnswer(answer);
 
     f.action("acaoSair")->trigger();
 
     QCOMPARE(f.desktop.questions.size(), edited ? 1 : 0);
     QCOMPARE(f.window.isVisible(), !ends);
-    QCOMPARE(f.editor().Quantidade(0) == QStringLiteral("77"), edited && !ends);
+    QCOMPARE(f.editor().quantityText(0) == QStringLiteral("77"), edited && !ends);
 }
 
 QTEST_MAIN(TestMainWindowModel)

@@ -3,6 +3,7 @@
 #include "core/soundcues.h"
 #include "display/picturebutton.h"
 #include "display/riskchart.h"
+#include "distribution/datacatalog.h"
 #include "distribution/distributionmodel.h"
 #include "recordingdesktop.h"
 #include "soundrecorder.h"
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -34,7 +36,8 @@ struct Window
     explicit Window(const QByteArray &initial)
     {
         writeBytes(path(), initial);
-        model = std::make_unique<DistributionModel>(path(), cues);
+        catalog = std::make_unique<DataCatalog>(DataCatalog::read(dir.path()));
+        model = std::make_unique<DistributionModel>(*catalog);
         model->setProgramDirectory(dir.path());
         window = std::make_unique<PatternEditor>(*model, cues);
         window->setDesktop(desktop);
@@ -69,6 +72,7 @@ struct Window
     QTemporaryDir dir;
     SoundRecorder sound;
     SoundCues cues{sound, dir.path()};
+    std::unique_ptr<DataCatalog> catalog;
     std::unique_ptr<DistributionModel> model;
     std::unique_ptr<PatternEditor> window;
     RecordingDesktop desktop;
@@ -83,7 +87,7 @@ bool isRed(QLineEdit *edit)
 
 } // namespace
 
-class tst_Configurador : public QObject
+class tst_PatternEditor : public QObject
 {
     Q_OBJECT
 
@@ -93,7 +97,7 @@ private slots:
     void captions();
     void menus();
     void startsWithOneInterval();
-    void label3ClickMovesSliderAndLaysOut();
+    void intervalMarkMovesSliderAndLaysOut();
     void typedPatternIsSavedAndListed();
     void listClickLoadsPattern();
     void chartShowsThePattern_data();
@@ -104,7 +108,7 @@ private slots:
     void keysOfTheQuantityCells();
     void refusedSaveShowsMessageWindow();
     void redMarksAndClicks();
-    void timer1ClearsPanel();
+    void messageTimerClearsPanel();
     void editaPadraoOpensFile();
     void sairHides();
     void handOverHides();
@@ -112,12 +116,12 @@ private slots:
     void hoverFrames();
 };
 
-void tst_Configurador::initTestCase()
+void tst_PatternEditor::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
-void tst_Configurador::captions_data()
+void tst_PatternEditor::captions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -153,7 +157,7 @@ void tst_Configurador::captions_data()
                                << "Usar esta distribuição como padrão";
 }
 
-void tst_Configurador::captions()
+void tst_PatternEditor::captions()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -164,7 +168,7 @@ void tst_Configurador::captions()
     QCOMPARE(label->text(), caption);
 }
 
-void tst_Configurador::menus()
+void tst_PatternEditor::menus()
 {
     Window w("");
     const QList<std::pair<QString, QString>> actions = {
@@ -191,7 +195,7 @@ void tst_Configurador::menus()
         QVERIFY(w.find<PictureButton>(QStringLiteral("botao(%1)").arg(i)));
 }
 
-void tst_Configurador::startsWithOneInterval()
+void tst_PatternEditor::startsWithOneInterval()
 {
     Window w("\"A\",\"1\"\r\n\"B\",\"2\"\r\n");
     QCOMPARE(w.find<QSlider>("SL1")->value(), 0);
@@ -208,7 +212,7 @@ void tst_Configurador::startsWithOneInterval()
     QCOMPARE(list->currentRow(), -1);
 }
 
-void tst_Configurador::label3ClickMovesSliderAndLaysOut()
+void tst_PatternEditor::intervalMarkMovesSliderAndLaysOut()
 {
     Window w("");
     QVERIFY(w.show());
@@ -220,12 +224,12 @@ void tst_Configurador::label3ClickMovesSliderAndLaysOut()
     QCOMPARE(w.find<QLabel>("Label7(11)")->text(), QStringLiteral("23:59"));
 
     w.find<QSlider>("SL1")->setValue(5); // as a drag does
-    QCOMPARE(w.model->SL1(), 5);
+    QCOMPARE(w.model->sliderPosition(), 5);
     QVERIFY(w.cell(11)->isVisible());
     QCOMPARE(w.find<QLabel>("Label7(23)")->text(), QStringLiteral("23:59"));
 }
 
-void tst_Configurador::typedPatternIsSavedAndListed()
+void tst_PatternEditor::typedPatternIsSavedAndListed()
 {
     Window w("\"Roubos\",\"10\",\"25\",\"40\",\"25\"\r\n");
     QVERIFY(w.show());
@@ -255,7 +259,7 @@ void tst_Configurador::typedPatternIsSavedAndListed()
     QCOMPARE(chart->values(), expected);
 }
 
-void tst_Configurador::listClickLoadsPattern()
+void tst_PatternEditor::listClickLoadsPattern()
 {
     Window w("\"Roubos\",\"10\",\"25\",\"40\",\"25\"\r\n\"Furtos\",\"1\",\"2\"\r\n");
     QVERIFY(w.show());
@@ -281,7 +285,7 @@ void tst_Configurador::listClickLoadsPattern()
     QCOMPARE(w.cell(3)->text(), QStringLiteral("25"));
 }
 
-void tst_Configurador::chartShowsThePattern_data()
+void tst_PatternEditor::chartShowsThePattern_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QList<double>>("bars");
@@ -304,7 +308,7 @@ void tst_Configurador::chartShowsThePattern_data()
         << "00–02 h: 1,28%; 02–04 h: 2,56%; 04–06 h: 3,85%; 06–08 h: 5,13%";
 }
 
-void tst_Configurador::chartShowsThePattern()
+void tst_PatternEditor::chartShowsThePattern()
 {
     QFETCH(int, row);
     QFETCH(QList<double>, bars);
@@ -323,7 +327,7 @@ void tst_Configurador::chartShowsThePattern()
              qPrintable(chart->accessibleDescription()));
 }
 
-void tst_Configurador::chartHourMarksStandUnderTheirBars_data()
+void tst_PatternEditor::chartHourMarksStandUnderTheirBars_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("chartWidth");             // at least
@@ -331,7 +335,7 @@ void tst_Configurador::chartHourMarksStandUnderTheirBars_data()
     QTest::newRow("large") << QSize(1400, 1000) << 400;
 }
 
-void tst_Configurador::chartHourMarksStandUnderTheirBars()
+void tst_PatternEditor::chartHourMarksStandUnderTheirBars()
 {
     QFETCH(QSize, size);
     QFETCH(int, chartWidth);
@@ -353,7 +357,7 @@ void tst_Configurador::chartHourMarksStandUnderTheirBars()
     }
 }
 
-void tst_Configurador::clickOnSelectedPatternReloadsIt()
+void tst_PatternEditor::clickOnSelectedPatternReloadsIt()
 {
     Window w("\"Roubos\",\"10\",\"25\"\r\n\"Ruim\",\"1\",\"x\"\r\n");
     QVERIFY(w.show());
@@ -366,17 +370,17 @@ void tst_Configurador::clickOnSelectedPatternReloadsIt()
     // about them is answered "Descartar"; "Cancelar" keeps them.
     w.cell(1)->setText(QStringLiteral("99"));
     w.find<QLineEdit>("Tipo")->setText(QStringLiteral("Roubos novos"));
-    QCOMPARE(w.model->Quantidade(1), QStringLiteral("99"));
+    QCOMPARE(w.model->quantityText(1), QStringLiteral("99"));
     w.desktop.saveAnswer = DesktopServices::SaveAnswer::Cancel;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
     QCOMPARE(w.desktop.questions, QStringList{QStringLiteral("Salvar as alterações do padrão?")});
-    QCOMPARE(w.model->Quantidade(1), QStringLiteral("99"));
+    QCOMPARE(w.model->quantityText(1), QStringLiteral("99"));
     w.desktop.saveAnswer = DesktopServices::SaveAnswer::Discard;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
     QCOMPARE(w.desktop.questions.size(), 2);
     QCOMPARE(w.model->currentIndex(), 0);
     QCOMPARE(w.cell(1)->text(), QStringLiteral("25"));
-    QCOMPARE(w.model->Quantidade(1), QStringLiteral("25"));
+    QCOMPARE(w.model->quantityText(1), QStringLiteral("25"));
     QCOMPARE(w.find<QLineEdit>("Tipo")->text(), QStringLiteral("Roubos"));
     QCOMPARE(w.percent(1)->text(), QStringLiteral("71,43"));
 
@@ -389,13 +393,13 @@ void tst_Configurador::clickOnSelectedPatternReloadsIt()
     QCOMPARE(w.panel(), QStringLiteral("Erro: Dados não numéricos no intervalo 2"));
 }
 
-void tst_Configurador::keysOfTheQuantityCells()
+void tst_PatternEditor::keysOfTheQuantityCells()
 {
     Window w("");
     QVERIFY(w.show());
     if (!w.activate())
         QSKIP("the window cannot get the keyboard focus here");
-    w.model->setSL1(3);
+    w.model->setSliderPosition(3);
     QLineEdit *cell = w.cell(1);
     cell->setFocus();
     QTest::keyClicks(cell, "12");
@@ -427,7 +431,7 @@ void tst_Configurador::keysOfTheQuantityCells()
     QCOMPARE(QApplication::focusWidget(), w.cell(2));
 }
 
-void tst_Configurador::refusedSaveShowsMessageWindow()
+void tst_PatternEditor::refusedSaveShowsMessageWindow()
 {
     const QByteArray initial = "\"A\",\"1\"\r\n";
     Window w(initial);
@@ -440,7 +444,7 @@ void tst_Configurador::refusedSaveShowsMessageWindow()
     messageWindow().hide();
 }
 
-void tst_Configurador::redMarksAndClicks()
+void tst_PatternEditor::redMarksAndClicks()
 {
     Window w("");
     QVERIFY(w.show());
@@ -459,7 +463,7 @@ void tst_Configurador::redMarksAndClicks()
     QVERIFY(!isRed(w.cell(0)));
 }
 
-void tst_Configurador::timer1ClearsPanel()
+void tst_PatternEditor::messageTimerClearsPanel()
 {
     Window w("");
     QVERIFY(w.show());
@@ -469,9 +473,10 @@ void tst_Configurador::timer1ClearsPanel()
     // The real 3-second timer: a generous limit for a busy machine.
     QTRY_VERIFY_WITH_TIMEOUT(w.panel().isEmpty(), 20000);
     QVERIFY(!isRed(w.find<QLineEdit>("Tipo")));
+    QVERIFY(!w.find<QTimer>("Timer1")->isActive()); // until the next message
 }
 
-void tst_Configurador::editaPadraoOpensFile()
+void tst_PatternEditor::editaPadraoOpensFile()
 {
     Window w("\"A\",\"1\"\r\n");
     w.action("openf")->trigger();
@@ -493,17 +498,17 @@ void tst_Configurador::editaPadraoOpensFile()
     QVERIFY(w.panel().contains("não foi encontrado"));
 }
 
-void tst_Configurador::sairHides()
+void tst_PatternEditor::sairHides()
 {
     Window w("\"A\",\"1\"\r\n");
     QVERIFY(w.show());
     w.model->selectPattern(0);
     w.action("gogo")->trigger();
     QVERIFY(!w.window->isVisible());
-    QCOMPARE(w.model->Percentual(0), QStringLiteral("100,00")); // the state stays
+    QCOMPARE(w.model->share(0), 100.0); // the state stays
 }
 
-void tst_Configurador::handOverHides()
+void tst_PatternEditor::handOverHides()
 {
     Window w("\"A\",\"1\"\r\n");
     int activations = 0;
@@ -515,7 +520,7 @@ void tst_Configurador::handOverHides()
     QVERIFY(!w.window->isVisible());
 }
 
-void tst_Configurador::handOverChecksTheTable()
+void tst_PatternEditor::handOverChecksTheTable()
 {
     Window w("\"A\",\"1\",\"3\"\r\n");
     int activations = 0;
@@ -558,7 +563,7 @@ void tst_Configurador::handOverChecksTheTable()
     QVERIFY(!w.window->isVisible());
 }
 
-void tst_Configurador::hoverFrames()
+void tst_PatternEditor::hoverFrames()
 {
     Window w("");
     QVERIFY(w.show());
@@ -574,5 +579,5 @@ void tst_Configurador::hoverFrames()
     QTRY_COMPARE(button->borderStyle(), 0);
 }
 
-QTEST_MAIN(tst_Configurador)
+QTEST_MAIN(tst_PatternEditor)
 #include "tst_patterneditor.moc"

@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(&f.window.patternEditor(), editor);
         QVERIFY(editor->isVisible());
         // The editor opens files through the main window's opener.
-        editor->abretexto();
+        editor->openPatternFile();
         QCOMPARE(f.openedNames(), QStringList{QStringLiteral("QuorvelDistribuicao.txt")});
     }
 

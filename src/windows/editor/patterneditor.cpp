@@ -1,11 +1,14 @@
 #include "windows/editor/patterneditor.h"
 
+#include "core/soundcues.h"
+#include "core/timers.h"
 #include "display/desktopservices.h"
 #include "display/picturebutton.h"
 #include "display/qtdesktopservices.h"
 #include "display/riskchart.h"
 #include "display/svgpicture.h"
 #include "distribution/distributionmodel.h"
+#include "distribution/shares.h"
 #include "windows/editor/editorpictures.h"
 #include "windows/message/messagewindow.h"
 
@@ -56,8 +59,9 @@ void setBackground(QLineEdit *edit, bool red)
     edit->setPalette(palette);
 }
 
-const QStringList kLabel3 = {QStringLiteral(" 1"), QStringLiteral("2"), QStringLiteral("3"),
-                             QStringLiteral("4"),  QStringLiteral("6"), QStringLiteral("12")};
+const QStringList kIntervalMarkTexts = {QStringLiteral(" 1"), QStringLiteral("2"),
+                                        QStringLiteral("3"),  QStringLiteral("4"),
+                                        QStringLiteral("6"),  QStringLiteral("12")};
 
 } // namespace
 
@@ -71,19 +75,19 @@ PatternEditor::PatternEditor(DistributionModel &model, SoundCues &cues, QWidget 
     buildControls();
     buildMenus();
     // Tab follows the order of work: name, intervals, cells, buttons, then the list.
-    QWidget *previous = m_tipo;
-    for (QWidget *next : std::initializer_list<QWidget *>{m_sl1, m_quantidade[0]}) {
+    QWidget *previous = m_nameField;
+    for (QWidget *next : std::initializer_list<QWidget *>{m_intervalSlider, m_quantityCells[0]}) {
         setTabOrder(previous, next);
         previous = next;
     }
     for (int i = 1; i < DistributionModel::kRows; ++i)
-        setTabOrder(m_quantidade[i - 1], m_quantidade[i]);
-    previous = m_quantidade[DistributionModel::kRows - 1];
-    for (PictureButton *button : m_botao) {
+        setTabOrder(m_quantityCells[i - 1], m_quantityCells[i]);
+    previous = m_quantityCells[DistributionModel::kRows - 1];
+    for (PictureButton *button : m_buttons) {
         setTabOrder(previous, button);
         previous = button;
     }
-    setTabOrder(previous, m_list1);
+    setTabOrder(previous, m_patternList);
     connectModel();
     mirrorLayout();
     mirrorList();
@@ -101,37 +105,37 @@ void PatternEditor::buildControls()
     base->installEventFilter(this);
     setCentralWidget(base);
 
-    auto *picture2 = namedFrame(QStringLiteral("Picture2"), base);
-    auto *top = new QVBoxLayout(picture2);
+    auto *nameFrame = namedFrame(QStringLiteral("Picture2"), base);
+    auto *top = new QVBoxLayout(nameFrame);
     top->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("Tipo do delito"), base));
-    m_tipo = new QLineEdit(picture2);
-    m_tipo->setObjectName(QStringLiteral("Tipo"));
-    m_tipo->setAccessibleName(QStringLiteral("Tipo do delito"));
-    m_tipo->setText(m_model.Tipo());
-    m_tipo->installEventFilter(this);
-    top->addWidget(m_tipo);
+    m_nameField = new QLineEdit(nameFrame);
+    m_nameField->setObjectName(QStringLiteral("Tipo"));
+    m_nameField->setAccessibleName(QStringLiteral("Tipo do delito"));
+    m_nameField->setText(m_model.crimeName());
+    m_nameField->installEventFilter(this);
+    top->addWidget(m_nameField);
     top->addWidget(buildSlider());
 
-    auto *image1 = namedLabel(QStringLiteral("Image1"), QString(), base);
-    image1->setPixmap(
+    auto *icon = namedLabel(QStringLiteral("Image1"), QString(), base);
+    icon->setPixmap(
         svgPicture(QStringLiteral(":/pictures/icon.svg"), QSize(40, 40), devicePixelRatioF()));
-    image1->setAlignment(Qt::AlignTop);
+    icon->setAlignment(Qt::AlignTop);
 
-    m_list1 = new QListWidget(base);
-    m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setAccessibleName(QStringLiteral("Padrões gravados"));
-    m_list1->setMouseTracking(true);
-    m_list1->viewport()->setMouseTracking(true);
-    m_list1->viewport()->installEventFilter(this);
-    m_list1->setMinimumWidth(180);
+    m_patternList = new QListWidget(base);
+    m_patternList->setObjectName(QStringLiteral("List1"));
+    m_patternList->setAccessibleName(QStringLiteral("Padrões gravados"));
+    m_patternList->setMouseTracking(true);
+    m_patternList->viewport()->setMouseTracking(true);
+    m_patternList->viewport()->installEventFilter(this);
+    m_patternList->setMinimumWidth(180);
 
     auto *left = new QVBoxLayout;
-    left->addWidget(picture2);
+    left->addWidget(nameFrame);
     left->addWidget(buildRows(), 1);
     auto *right = new QVBoxLayout;
     auto *listHead = new QHBoxLayout;
-    listHead->addWidget(image1);
-    listHead->addWidget(m_list1, 1);
+    listHead->addWidget(icon);
+    listHead->addWidget(m_patternList, 1);
     right->addLayout(listHead, 1);
     right->addWidget(buildChart(), 1);
 
@@ -142,12 +146,12 @@ void PatternEditor::buildControls()
     whole->addLayout(columns, 1);
     whole->addWidget(buildButtons());
 
-    m_statusBar1 = new QStatusBar(this);
-    m_statusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    m_statusBar1->setSizeGripEnabled(false);
-    m_panel1 = namedLabel(QStringLiteral("Panel1"), QString(), m_statusBar1);
-    m_statusBar1->addWidget(m_panel1, 1);
-    setStatusBar(m_statusBar1);
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setSizeGripEnabled(false);
+    m_statusPanel = namedLabel(QStringLiteral("Panel1"), QString(), m_statusBar);
+    m_statusBar->addWidget(m_statusPanel, 1);
+    setStatusBar(m_statusBar);
 }
 
 QWidget *PatternEditor::buildSlider()
@@ -159,25 +163,26 @@ QWidget *PatternEditor::buildSlider()
                                  QStringLiteral("Defina em quantos intervalos deseja a sua "
                                                 "distribuição"),
                                  box));
-    m_sl1 = new QSlider(Qt::Horizontal, box);
-    m_sl1->setObjectName(QStringLiteral("SL1"));
-    m_sl1->setRange(0, 5);
-    m_sl1->setPageStep(1);
-    m_sl1->setTickPosition(QSlider::TicksBelow);
-    m_sl1->setTickInterval(1);
-    m_sl1->setValue(m_model.SL1());
-    m_sl1->setAccessibleName(QStringLiteral("Intervalos"));
-    layout->addWidget(m_sl1);
-    connect(m_sl1, &QSlider::valueChanged, this, [this](int value) { m_model.setSL1(value); });
+    m_intervalSlider = new QSlider(Qt::Horizontal, box);
+    m_intervalSlider->setObjectName(QStringLiteral("SL1"));
+    m_intervalSlider->setRange(0, 5);
+    m_intervalSlider->setPageStep(1);
+    m_intervalSlider->setTickPosition(QSlider::TicksBelow);
+    m_intervalSlider->setTickInterval(1);
+    m_intervalSlider->setValue(m_model.sliderPosition());
+    m_intervalSlider->setAccessibleName(QStringLiteral("Intervalos"));
+    layout->addWidget(m_intervalSlider);
+    connect(m_intervalSlider, &QSlider::valueChanged, this,
+            [this](int value) { m_model.setSliderPosition(value); });
 
     auto *marks = new QHBoxLayout;
     for (int i = 0; i < 6; ++i) {
-        m_label3[i] = namedLabel(indexed("Label3", i), kLabel3[i], box);
-        m_label3[i]->setCursor(Qt::PointingHandCursor);
-        m_label3[i]->installEventFilter(this);
+        m_intervalMarks[i] = namedLabel(indexed("Label3", i), kIntervalMarkTexts[i], box);
+        m_intervalMarks[i]->setCursor(Qt::PointingHandCursor);
+        m_intervalMarks[i]->installEventFilter(this);
         if (i > 0)
             marks->addStretch(1);
-        marks->addWidget(m_label3[i]);
+        marks->addWidget(m_intervalMarks[i]);
     }
     layout->addLayout(marks);
     return box;
@@ -185,73 +190,74 @@ QWidget *PatternEditor::buildSlider()
 
 QWidget *PatternEditor::buildRows()
 {
-    auto *picture35 = namedFrame(QStringLiteral("Picture35"), nullptr);
-    auto *layout = new QVBoxLayout(picture35);
+    auto *rowsFrame = namedFrame(QStringLiteral("Picture35"), nullptr);
+    auto *layout = new QVBoxLayout(rowsFrame);
     layout->addWidget(namedLabel(QStringLiteral("Label4"),
                                  QStringLiteral("Especifique as quantidades de ocorrências por "
                                                 "intervalo"),
-                                 picture35));
+                                 rowsFrame));
     auto *grid = new QGridLayout;
-    grid->addWidget(namedLabel(QStringLiteral("Label5"), QStringLiteral("De"), picture35), 0, 0);
-    grid->addWidget(namedLabel(QStringLiteral("Label6"), QStringLiteral("Até"), picture35), 0, 1);
-    grid->addWidget(namedLabel(QStringLiteral("Label8"), QStringLiteral("Ocorrências"), picture35),
+    grid->addWidget(namedLabel(QStringLiteral("Label5"), QStringLiteral("De"), rowsFrame), 0, 0);
+    grid->addWidget(namedLabel(QStringLiteral("Label6"), QStringLiteral("Até"), rowsFrame), 0, 1);
+    grid->addWidget(namedLabel(QStringLiteral("Label8"), QStringLiteral("Ocorrências"), rowsFrame),
                     0, 2);
     grid->addWidget(
-        namedLabel(QStringLiteral("Label11"), QStringLiteral("Participação %"), picture35), 0, 3);
+        namedLabel(QStringLiteral("Label11"), QStringLiteral("Participação %"), rowsFrame), 0, 3);
     for (int row = 0; row < DistributionModel::kRows; ++row) {
         for (int side = 0; side < 2; ++side) {
             const int i = 2 * row + side;
-            m_label7[i] = namedLabel(indexed("Label7", i), m_model.Label7(i), picture35);
-            grid->addWidget(m_label7[i], row + 1, side);
+            m_intervalCaptions[i] =
+                namedLabel(indexed("Label7", i), m_model.intervalCaption(i), rowsFrame);
+            grid->addWidget(m_intervalCaptions[i], row + 1, side);
         }
-        m_quantidade[row] = new QLineEdit(picture35);
-        m_quantidade[row]->setObjectName(indexed("Quantidade", row));
-        m_quantidade[row]->setAccessibleName(
+        m_quantityCells[row] = new QLineEdit(rowsFrame);
+        m_quantityCells[row]->setObjectName(indexed("Quantidade", row));
+        m_quantityCells[row]->setAccessibleName(
             QStringLiteral("Ocorrências no intervalo %1").arg(row + 1));
-        m_quantidade[row]->setMaximumWidth(110);
-        m_quantidade[row]->setText(m_model.Quantidade(row));
-        m_quantidade[row]->installEventFilter(this);
-        connect(m_quantidade[row], &QLineEdit::textChanged, this,
-                [this, row](const QString &text) { m_model.setQuantidade(row, text); });
-        grid->addWidget(m_quantidade[row], row + 1, 2);
-        m_percentual[row] =
-            namedLabel(indexed("Percentual", row), m_model.Percentual(row), picture35);
-        m_percentual[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_percentual[row]->setMinimumWidth(70);
-        grid->addWidget(m_percentual[row], row + 1, 3);
+        m_quantityCells[row]->setMaximumWidth(110);
+        m_quantityCells[row]->setText(m_model.quantityText(row));
+        m_quantityCells[row]->installEventFilter(this);
+        connect(m_quantityCells[row], &QLineEdit::textChanged, this,
+                [this, row](const QString &text) { m_model.setQuantityText(row, text); });
+        grid->addWidget(m_quantityCells[row], row + 1, 2);
+        m_shareCaptions[row] =
+            namedLabel(indexed("Percentual", row), Shares::caption(m_model.share(row)), rowsFrame);
+        m_shareCaptions[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_shareCaptions[row]->setMinimumWidth(70);
+        grid->addWidget(m_shareCaptions[row], row + 1, 3);
     }
     layout->addLayout(grid);
     layout->addStretch(1);
-    return picture35;
+    return rowsFrame;
 }
 
 QWidget *PatternEditor::buildChart()
 {
-    auto *picture38 = namedFrame(QStringLiteral("Picture38"), nullptr);
-    auto *layout = new QVBoxLayout(picture38);
+    auto *chartFrame = namedFrame(QStringLiteral("Picture38"), nullptr);
+    auto *layout = new QVBoxLayout(chartFrame);
 
     // The chart draws its own hour marks, each under its bar; the old spaced-out caption stays
     // only as a hidden named control.
-    m_chart = new SpectrumChart(picture38);
+    m_chart = new SpectrumChart(chartFrame);
     m_chart->setObjectName(QStringLiteral("MSChart3"));
     m_chart->setAccessibleName(QStringLiteral("Espectro da distribuição ao longo do dia"));
     m_chart->setBarColor(QColor(200, 40, 40));
     m_chart->setBarWidth(0.8);
     m_chart->setMinimumSize(260, 170);
     layout->addWidget(m_chart, 1);
-    auto *label19 = namedLabel(
+    auto *hourMarks = namedLabel(
         QStringLiteral("Label19"),
-        QStringLiteral("0     2     4    6    8    10  12 14  16  18  20   22"), picture38);
-    label19->hide();
-    return picture38;
+        QStringLiteral("0     2     4    6    8    10  12 14  16  18  20   22"), chartFrame);
+    hourMarks->hide();
+    return chartFrame;
 }
 
 QWidget *PatternEditor::buildButtons()
 {
-    m_picture1 = namedFrame(QStringLiteral("Picture1"), nullptr);
-    m_picture1->setMouseTracking(true);
-    m_picture1->installEventFilter(this);
-    auto *layout = new QHBoxLayout(m_picture1);
+    m_buttonFrame = namedFrame(QStringLiteral("Picture1"), nullptr);
+    m_buttonFrame->setMouseTracking(true);
+    m_buttonFrame->installEventFilter(this);
+    auto *layout = new QHBoxLayout(m_buttonFrame);
     const std::array<std::pair<const char *, QString>, 4> captions = {{
         {"Label9(0)", QStringLiteral("Verifica dados")},
         {"Label10", QStringLiteral("limpa")},
@@ -260,130 +266,142 @@ QWidget *PatternEditor::buildButtons()
     }};
     for (int i = 0; i < 4; ++i) {
         auto *cell = new QVBoxLayout;
-        m_botao[i] = new PictureButton(m_picture1);
-        m_botao[i]->setObjectName(indexed("botao", i));
-        m_botao[i]->setAccessibleName(captions[i].second);
-        m_botao[i]->setToolTip(captions[i].second);
-        m_botao[i]->setFixedSize(48, 48);
-        m_botao[i]->setPicture(editorButtonPicture(i, QSize(48, 48), devicePixelRatioF()));
-        PictureButton *b = m_botao[i];
-        connect(b, &PictureButton::clicked, this, [this, i] { botao_Click(i); });
+        m_buttons[i] = new PictureButton(m_buttonFrame);
+        m_buttons[i]->setObjectName(indexed("botao", i));
+        m_buttons[i]->setAccessibleName(captions[i].second);
+        m_buttons[i]->setToolTip(captions[i].second);
+        m_buttons[i]->setFixedSize(48, 48);
+        m_buttons[i]->setPicture(editorButtonPicture(i, QSize(48, 48), devicePixelRatioF()));
+        PictureButton *b = m_buttons[i];
+        connect(b, &PictureButton::clicked, this, [this, i] { pressButton(i); });
         connect(b, &PictureButton::mouseMoved, b, [b] { b->setBorderStyle(1); });
         connect(b, &PictureButton::mousePressed, b, [b] { b->setAppearance(0); });
         connect(b, &PictureButton::mouseReleased, b, [b] { b->setAppearance(1); });
         auto *caption =
-            namedLabel(QLatin1String(captions[i].first), captions[i].second, m_picture1);
+            namedLabel(QLatin1String(captions[i].first), captions[i].second, m_buttonFrame);
         caption->setAlignment(Qt::AlignCenter);
         caption->setWordWrap(true);
-        cell->addWidget(m_botao[i], 0, Qt::AlignHCenter);
+        cell->addWidget(m_buttons[i], 0, Qt::AlignHCenter);
         cell->addWidget(caption);
         layout->addLayout(cell, 1);
     }
-    return m_picture1;
+    return m_buttonFrame;
 }
 
 void PatternEditor::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    QMenu *arqarq = bar->addMenu(QStringLiteral("Arquivos      "));
-    arqarq->setObjectName(QStringLiteral("arqarq"));
-    QAction *openf = arqarq->addAction(QStringLiteral("Edita Padrão  "));
-    openf->setObjectName(QStringLiteral("openf"));
-    arqarq->addSeparator()->setObjectName(QStringLiteral("hgjghj"));
-    QAction *refr = arqarq->addAction(QStringLiteral("Refresh Distribuição"));
-    refr->setObjectName(QStringLiteral("refr"));
+    QMenu *fileMenu = bar->addMenu(QStringLiteral("Arquivos      "));
+    fileMenu->setObjectName(QStringLiteral("arqarq"));
+    QAction *openFile = fileMenu->addAction(QStringLiteral("Edita Padrão  "));
+    openFile->setObjectName(QStringLiteral("openf"));
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("hgjghj"));
+    QAction *reload = fileMenu->addAction(QStringLiteral("Refresh Distribuição"));
+    reload->setObjectName(QStringLiteral("refr"));
 
-    QMenu *dist = bar->addMenu(QStringLiteral("Distribuição Horários         "));
-    dist->setObjectName(QStringLiteral("dist"));
-    dist->addAction(QStringLiteral("Homicidios"))->setObjectName(QStringLiteral("hom"));
-    dist->addSeparator()->setObjectName(QStringLiteral("hty"));
-    dist->addAction(QStringLiteral("Roubos"))->setObjectName(QStringLiteral("rou"));
+    QMenu *patternsMenu = bar->addMenu(QStringLiteral("Distribuição Horários         "));
+    patternsMenu->setObjectName(QStringLiteral("dist"));
+    patternsMenu->addAction(QStringLiteral("Homicidios"))->setObjectName(QStringLiteral("hom"));
+    patternsMenu->addSeparator()->setObjectName(QStringLiteral("hty"));
+    patternsMenu->addAction(QStringLiteral("Roubos"))->setObjectName(QStringLiteral("rou"));
 
-    QAction *gogo = bar->addAction(QStringLiteral("Sair"));
-    gogo->setObjectName(QStringLiteral("gogo"));
+    QAction *quit = bar->addAction(QStringLiteral("Sair"));
+    quit->setObjectName(QStringLiteral("gogo"));
 
-    connect(openf, &QAction::triggered, this, &PatternEditor::abretexto);
-    connect(refr, &QAction::triggered, this, [this] { m_model.abrearquivo(); });
-    connect(gogo, &QAction::triggered, this, &QWidget::close);
+    connect(openFile, &QAction::triggered, this, &PatternEditor::openPatternFile);
+    connect(reload, &QAction::triggered, this, [this] { m_model.reloadPatterns(); });
+    connect(quit, &QAction::triggered, this, &QWidget::close);
 }
 
 void PatternEditor::connectModel()
 {
-    connect(m_tipo, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_model.setTipo(text); });
-    connect(m_list1, &QListWidget::currentRowChanged, this, &PatternEditor::loadChosenPattern);
+    connect(m_nameField, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_model.setCrimeName(text); });
+    connect(m_patternList, &QListWidget::currentRowChanged, this,
+            &PatternEditor::loadChosenPattern);
     // A click on the name already selected loads it again, throwing away edits in the cells
     // (a click on another name has loaded it already, through the change of row).
-    connect(m_list1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const int row = m_list1->row(item);
+    connect(m_patternList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const int row = m_patternList->row(item);
         if (row == m_rowBeforePress)
             loadChosenPattern(row);
     });
 
-    connect(&m_model, &DistributionModel::tipoChanged, this, [this](const QString &text) {
-        if (m_tipo->text() != text) {
-            const QSignalBlocker blocker(m_tipo);
-            m_tipo->setText(text);
+    connect(&m_model, &DistributionModel::crimeNameChanged, this, [this](const QString &text) {
+        if (m_nameField->text() != text) {
+            const QSignalBlocker blocker(m_nameField);
+            m_nameField->setText(text);
         }
     });
-    connect(&m_model, &DistributionModel::quantidadeChanged, this,
+    connect(&m_model, &DistributionModel::quantityTextChanged, this,
             [this](int i, const QString &text) {
-                if (m_quantidade[i]->text() != text) {
-                    const QSignalBlocker blocker(m_quantidade[i]);
-                    m_quantidade[i]->setText(text);
+                if (m_quantityCells[i]->text() != text) {
+                    const QSignalBlocker blocker(m_quantityCells[i]);
+                    m_quantityCells[i]->setText(text);
                 }
             });
-    connect(&m_model, &DistributionModel::percentualChanged, this,
-            [this](int i, const QString &text) { m_percentual[i]->setText(text); });
-    connect(&m_model, &DistributionModel::SL1Changed, this, [this](int position) {
-        const QSignalBlocker blocker(m_sl1);
-        m_sl1->setValue(position);
+    connect(&m_model, &DistributionModel::shareChanged, this,
+            [this](int i) { m_shareCaptions[i]->setText(Shares::caption(m_model.share(i))); });
+    connect(&m_model, &DistributionModel::sliderPositionChanged, this, [this](int position) {
+        const QSignalBlocker blocker(m_intervalSlider);
+        m_intervalSlider->setValue(position);
     });
     connect(&m_model, &DistributionModel::layoutChanged, this, &PatternEditor::mirrorLayout);
     connect(&m_model, &DistributionModel::listChanged, this, &PatternEditor::mirrorList);
     connect(&m_model, &DistributionModel::currentIndexChanged, this, [this](int index) {
-        const QSignalBlocker blocker(m_list1);
-        m_list1->setCurrentRow(index);
+        const QSignalBlocker blocker(m_patternList);
+        m_patternList->setCurrentRow(index);
         if (index < 0)
-            m_list1->clearSelection();
+            m_patternList->clearSelection();
     });
-    connect(&m_model, &DistributionModel::statusTextChanged, m_panel1, &QLabel::setText);
+    connect(&m_model, &DistributionModel::statusTextChanged, m_statusPanel, &QLabel::setText);
     connect(&m_model, &DistributionModel::marksChanged, this, &PatternEditor::mirrorMarks);
     connect(&m_model, &DistributionModel::chartChanged, this, &PatternEditor::mirrorChart);
     connect(&m_model, &DistributionModel::messageRequested, this,
             [](const QString &text) { messageWindow().showMessage(text); });
     connect(&m_model, &DistributionModel::hideRequested, this, &QWidget::hide);
-    m_panel1->setText(m_model.statusText());
+    m_statusPanel->setText(m_model.statusText());
+
+    // The cues and the clearing of messages belong to the window, not to the editor's state.
+    connect(&m_model, &DistributionModel::refused, this, [this] { m_cues.playRefusal(); });
+    connect(&m_model, &DistributionModel::patternSaved, this, [this] { m_cues.playFound(); });
+    m_messageTimer = namedTimer(this, QStringLiteral("Timer1"), 3000);
+    connect(&m_model, &DistributionModel::messageShown, this, [this] { enable(m_messageTimer); });
+    connect(m_messageTimer, &QTimer::timeout, this, [this] {
+        m_model.clearRefusal();
+        m_messageTimer->stop();
+    });
+    enable(m_messageTimer);
 }
 
 void PatternEditor::mirrorLayout()
 {
     for (int i = 0; i < 2 * DistributionModel::kRows; ++i)
-        m_label7[i]->setText(m_model.Label7(i));
+        m_intervalCaptions[i]->setText(m_model.intervalCaption(i));
     for (int row = 0; row < DistributionModel::kRows; ++row) {
         const bool shown = m_model.rowVisible(row);
-        m_label7[2 * row]->setVisible(shown);
-        m_label7[2 * row + 1]->setVisible(shown);
-        m_quantidade[row]->setVisible(shown);
-        m_percentual[row]->setVisible(shown);
+        m_intervalCaptions[2 * row]->setVisible(shown);
+        m_intervalCaptions[2 * row + 1]->setVisible(shown);
+        m_quantityCells[row]->setVisible(shown);
+        m_shareCaptions[row]->setVisible(shown);
     }
 }
 
 void PatternEditor::mirrorList()
 {
-    const QSignalBlocker blocker(m_list1);
-    m_list1->clear();
-    m_list1->addItems(m_model.List1());
-    m_list1->setCurrentRow(m_model.currentIndex());
+    const QSignalBlocker blocker(m_patternList);
+    m_patternList->clear();
+    m_patternList->addItems(m_model.patternNames());
+    m_patternList->setCurrentRow(m_model.currentIndex());
     if (m_model.currentIndex() < 0)
-        m_list1->clearSelection();
+        m_patternList->clearSelection();
 }
 
 void PatternEditor::mirrorMarks()
 {
-    setBackground(m_tipo, m_model.tipoMarked());
+    setBackground(m_nameField, m_model.nameMarked());
     for (int i = 0; i < DistributionModel::kRows; ++i)
-        setBackground(m_quantidade[i], m_model.quantidadeMarked(i));
+        setBackground(m_quantityCells[i], m_model.quantityMarked(i));
 }
 
 void PatternEditor::mirrorChart()
@@ -393,12 +411,12 @@ void PatternEditor::mirrorChart()
     m_chart->setValues(values);
 }
 
-void PatternEditor::botao_Click(int index)
+void PatternEditor::pressButton(int index)
 {
-    m_model.botao_Click(index);
+    m_model.pressButton(index);
 }
 
-void PatternEditor::abretexto()
+void PatternEditor::openPatternFile()
 {
     const QString path = m_model.filePath();
     if (!QFileInfo::exists(path)) {
@@ -418,11 +436,11 @@ void PatternEditor::abretexto()
 
 void PatternEditor::clearButtonBorders()
 {
-    for (PictureButton *button : m_botao)
+    for (PictureButton *button : m_buttons)
         button->setBorderStyle(0);
 }
 
-bool PatternEditor::quantidadeKey(int index, QKeyEvent *event)
+bool PatternEditor::quantityKey(int index, QKeyEvent *event)
 {
     int code = 0; // any key without a rule of its own
     switch (event->key()) {
@@ -449,9 +467,9 @@ bool PatternEditor::quantidadeKey(int index, QKeyEvent *event)
             code = event->key();
         break;
     }
-    const int target = m_model.Quantidade_KeyDown(index, code);
+    const int target = m_model.quantityKeyPressed(index, code);
     if (target >= 0 && target < DistributionModel::kRows)
-        m_quantidade[target]->setFocus(Qt::OtherFocusReason);
+        m_quantityCells[target]->setFocus(Qt::OtherFocusReason);
     return false; // the key still takes its own effect on the cell
 }
 
@@ -460,36 +478,36 @@ bool PatternEditor::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
         for (int i = 0; i < DistributionModel::kRows; ++i) {
-            if (watched == m_quantidade[i])
-                return quantidadeKey(i, static_cast<QKeyEvent *>(event));
+            if (watched == m_quantityCells[i])
+                return quantityKey(i, static_cast<QKeyEvent *>(event));
         }
         break;
     case QEvent::MouseButtonPress:
-        if (watched == m_list1->viewport())
-            m_rowBeforePress = m_list1->currentRow();
-        if (watched == m_tipo)
-            m_model.Tipo_Click();
+        if (watched == m_patternList->viewport())
+            m_rowBeforePress = m_patternList->currentRow();
+        if (watched == m_nameField)
+            m_model.nameClicked();
         for (int i = 0; i < DistributionModel::kRows; ++i) {
-            if (watched == m_quantidade[i])
-                m_model.Quantidade_Click(i);
+            if (watched == m_quantityCells[i])
+                m_model.quantityClicked(i);
         }
         break;
     case QEvent::MouseButtonRelease:
         for (int i = 0; i < 6; ++i) {
-            if (watched == m_label3[i] &&
-                m_label3[i]->rect().contains(static_cast<QMouseEvent *>(event)->pos()))
-                m_model.Label3_Click(i);
+            if (watched == m_intervalMarks[i] &&
+                m_intervalMarks[i]->rect().contains(static_cast<QMouseEvent *>(event)->pos()))
+                m_model.chooseIntervalMark(i);
         }
         break;
     case QEvent::MouseMove: {
         // Over the background, the list or the buttons' frame, but not over a button.
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget ||
-            (widget != m_list1->viewport() && widget != m_picture1 && widget != centralWidget()))
+        if (!widget || (widget != m_patternList->viewport() && widget != m_buttonFrame &&
+                        widget != centralWidget()))
             break;
         const QWidget *child =
             widget->childAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-        for (PictureButton *button : m_botao) {
+        for (PictureButton *button : m_buttons) {
             if (child && (child == button || button->isAncestorOf(child)))
                 return false;
         }
@@ -511,7 +529,7 @@ bool PatternEditor::settleUnsavedEdits()
     switch (m_desktop->askToSave(this, windowTitle(),
                                  QStringLiteral("Salvar as alterações do padrão?"))) {
     case DesktopServices::SaveAnswer::Save:
-        botao_Click(2); // check and save: a refusal says why, and the edits stay
+        pressButton(2); // check and save: a refusal says why, and the edits stay
         return !m_model.hasUnsavedEdits();
     case DesktopServices::SaveAnswer::Discard:
         m_model.discardEdits();
@@ -527,8 +545,8 @@ void PatternEditor::loadChosenPattern(int row)
     if (row != m_model.currentIndex() || m_model.hasUnsavedEdits()) {
         if (!settleUnsavedEdits()) {
             // Kept: the list goes back to the pattern whose edits are in the cells.
-            const QSignalBlocker blocker(m_list1);
-            m_list1->setCurrentRow(m_model.currentIndex());
+            const QSignalBlocker blocker(m_patternList);
+            m_patternList->setCurrentRow(m_model.currentIndex());
             return;
         }
     }

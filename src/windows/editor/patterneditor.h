@@ -16,12 +16,14 @@ class QListWidget;
 class QMenu;
 class QSlider;
 class QStatusBar;
+class QTimer;
 class SoundCues;
 class SpectrumChart;
 
 // The distribution editor "PatternEditor de Padrões": names a crime, divides the day into
 // intervals, takes the occurrences of each, checks, charts and saves the pattern. A view of
-// DistributionModel, which holds the state; one instance for the whole run, only hidden.
+// DistributionModel, which holds the state; the window plays the model's cues and clears its
+// messages 3 s after each (Timer1). One instance for the whole run, only hidden.
 class PatternEditor : public QMainWindow
 {
     Q_OBJECT
@@ -35,8 +37,8 @@ public:
     // Opens files in the desktop's application through this from now on.
     void setDesktop(DesktopServices &desktop) { m_desktop = &desktop; }
 
-    void botao_Click(int index);
-    void abretexto();
+    void pressButton(int index);
+    void openPatternFile();
     // With unsaved edits, asks "Salvar as alterações do padrão?": Salvar saves them (true
     // when the save went through), Descartar throws them away (true), Cancelar keeps them
     // (false). True at once without unsaved edits.
@@ -62,7 +64,7 @@ private:
     void mirrorChart();
     void clearButtonBorders();
     void loadChosenPattern(int row);
-    bool quantidadeKey(int index, QKeyEvent *event);
+    bool quantityKey(int index, QKeyEvent *event);
 
     DistributionModel &m_model;
     SoundCues &m_cues;
@@ -70,18 +72,19 @@ private:
     std::unique_ptr<DesktopServices> m_ownDesktop;
     DesktopServices *m_desktop = nullptr;
 
-    QLineEdit *m_tipo = nullptr;
-    QSlider *m_sl1 = nullptr;
-    std::array<QLabel *, 6> m_label3{};
-    std::array<QLabel *, 24> m_label7{};
-    std::array<QLineEdit *, 12> m_quantidade{};
-    std::array<QLabel *, 12> m_percentual{};
+    QLineEdit *m_nameField = nullptr;
+    QSlider *m_intervalSlider = nullptr;
+    std::array<QLabel *, 6> m_intervalMarks{};
+    std::array<QLabel *, 24> m_intervalCaptions{};
+    std::array<QLineEdit *, 12> m_quantityCells{};
+    std::array<QLabel *, 12> m_shareCaptions{};
     SpectrumChart *m_chart = nullptr;
-    QListWidget *m_list1 = nullptr;
-    std::array<PictureButton *, 4> m_botao{};
-    QFrame *m_picture1 = nullptr;
-    QStatusBar *m_statusBar1 = nullptr;
-    QLabel *m_panel1 = nullptr;
+    QListWidget *m_patternList = nullptr;
+    std::array<PictureButton *, 4> m_buttons{};
+    QFrame *m_buttonFrame = nullptr;
+    QStatusBar *m_statusBar = nullptr;
+    QLabel *m_statusPanel = nullptr;
+    QTimer *m_messageTimer = nullptr;
     // The list's selected row when the pointer was last pressed on it.
     int m_rowBeforePress = -1;
 };

@@ -103,7 +103,7 @@ void MainWindow::buildParts()
     m_files = new DataFileOpener(m_desktop, m_sound, *m_notices, m_dataDirectory, this);
     m_toolPanel = new ToolPanel(PainelFerramentas, botao[7], Option6Group, m_sound, this);
     m_presentation = new PresentationLauncher(*m_counter, m_clock, this);
-    m_sides = new SideWindows(*m_counter, m_sound, m_desktop, m_dataDirectory, this);
+    m_sides = new SideWindows(*m_counter, m_sound, m_desktop, *m_catalog, this);
 }
 
 void MainWindow::connectControls()

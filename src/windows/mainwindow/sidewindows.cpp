@@ -7,12 +7,10 @@
 #include "windows/about/aboutwindow.h"
 #include "windows/editor/patterneditor.h"
 
-#include <QDir>
-
 SideWindows::SideWindows(Counter &counter, SoundCues &sound, DesktopServices &desktop,
-                         QString dataDirectory, QWidget *window)
-    : QObject(window), m_counter(counter), m_sound(sound), m_desktop(desktop),
-      m_dataDirectory(std::move(dataDirectory)), m_window(window)
+                         DataCatalog &catalog, QWidget *window)
+    : QObject(window), m_counter(counter), m_sound(sound), m_desktop(desktop), m_catalog(catalog),
+      m_window(window)
 {
 }
 
@@ -24,13 +22,14 @@ SideWindows::~SideWindows()
 DistributionModel &SideWindows::distributionModel()
 {
     if (!m_distribution) {
-        m_distribution = new DistributionModel(
-            QDir(m_dataDirectory).filePath(QStringLiteral("QuorvelDistribuicao.txt")), m_sound,
-            this);
+        m_distribution = new DistributionModel(m_catalog, this);
         // The editor's "use as default" hands its checked pattern over explicitly.
-        m_distribution->setActivation(
-            [this] { return m_counter.isCounting(); }, [this] { return m_counter.hasFigure(); },
-            [this] { m_counter.usePattern(patternInEditor(*m_distribution)); });
+        m_distribution->setActivation([this] { return m_counter.isCounting(); },
+                                      [this] { return m_counter.hasFigure(); },
+                                      [this] {
+                                          if (const auto pattern = patternInEditor(*m_distribution))
+                                              m_counter.usePattern(*pattern);
+                                      });
     }
     return *m_distribution;
 }

@@ -6,20 +6,22 @@
 class AboutWindow;
 class PatternEditor;
 class Counter;
+class DataCatalog;
 class DesktopServices;
 class DistributionModel;
 class QWidget;
 class SoundCues;
 
 // The windows the main window opens beside itself: the pattern editor over its model (made
-// hidden on first use, reading the pattern file), whose "Usar esta distribuição como padrão"
-// hands the checked pattern to the counter, and the about window (one for the run).
+// hidden on first use, reading the pattern file through the data catalogue), whose "Usar esta
+// distribuição como padrão" hands the checked pattern to the counter, and the about window (one for
+// the run).
 class SideWindows : public QObject
 {
     Q_OBJECT
 
 public:
-    SideWindows(Counter &counter, SoundCues &sound, DesktopServices &desktop, QString dataDirectory,
+    SideWindows(Counter &counter, SoundCues &sound, DesktopServices &desktop, DataCatalog &catalog,
                 QWidget *window);
     ~SideWindows() override;
 
@@ -39,7 +41,7 @@ private:
     Counter &m_counter;
     SoundCues &m_sound;
     DesktopServices &m_desktop;
-    QString m_dataDirectory;
+    DataCatalog &m_catalog;
     QWidget *m_window;
     DistributionModel *m_distribution = nullptr;
     PatternEditor *m_editor = nullptr;
