@@ -3,7 +3,7 @@
 #include "core/numbermask.h"
 #include "core/rates.h"
 #include "data/entrygroups.h"
-#include "windows/mainwindow/groupedentrylist.h"
+#include "windows/entrylist/groupedentrylist.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -3,7 +3,7 @@
 #include "data/entrygroups.h"
 #include "data/sourceline.h"
 #include "display/desktopservices.h"
-#include "windows/mainwindow/groupedentrylist.h"
+#include "windows/entrylist/groupedentrylist.h"
 
 #include <QComboBox>
 #include <QFrame>

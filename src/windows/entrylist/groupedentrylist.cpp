@@ -1,4 +1,4 @@
-#include "windows/mainwindow/groupedentrylist.h"
+#include "windows/entrylist/groupedentrylist.h"
 
 #include "data/searchtext.h"
 
