@@ -1,6 +1,11 @@
 #include "data/searchtext.h"
 
-QString foldForSearch(const QString &text)
+#include <algorithm>
+#include <array>
+
+namespace {
+
+QString foldEveryCharacter(const QString &text)
 {
     // Decomposition puts each accent on its own character after its letter (and spells out
     // ligatures and the like); the accents are then left out.
@@ -14,6 +19,36 @@ QString foldForSearch(const QString &text)
             folded.append(c);
     }
     return folded.toCaseFolded();
+}
+
+// Each Latin-1 character folded on its own. A Latin-1 text has no combining accents to be
+// reordered, so its fold is the folds of its characters one after another: a long list's
+// names fold by table, without decomposing each one.
+const std::array<QString, 256> &latin1Folds()
+{
+    static const std::array<QString, 256> folds = [] {
+        std::array<QString, 256> table;
+        for (int c = 0; c < 256; ++c)
+            table[c] = foldEveryCharacter(QString(QChar(c)));
+        return table;
+    }();
+    return folds;
+}
+
+} // namespace
+
+QString foldForSearch(const QString &text)
+{
+    const bool latin1 =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 256; });
+    if (!latin1)
+        return foldEveryCharacter(text);
+    const std::array<QString, 256> &folds = latin1Folds();
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text)
+        folded += folds[c.unicode()];
+    return folded;
 }
 
 QStringList searchWords(const QString &query)
