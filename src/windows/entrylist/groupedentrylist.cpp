@@ -1,95 +1,114 @@
 #include "windows/entrylist/groupedentrylist.h"
 
-#include "data/searchtext.h"
+#include "windows/entrylist/groupedentrymodel.h"
 
-#include <QFont>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
 
-constexpr int kEntryIndexRole = Qt::UserRole + 1;
+// Up to this many entries a search answers each key at once; a longer list searches when the
+// typing pauses, so that the keys typed in a row are not each held up by a whole search.
+constexpr int kInstantSearchEntries = 50'000;
+constexpr int kTypingPauseMs = 250;
 
 } // namespace
 
-GroupedEntryList::GroupedEntryList(QListWidget *list, QLineEdit *search, QObject *parent)
-    : QObject(parent), m_list(list), m_search(search)
+GroupedEntryList::GroupedEntryList(QListView *list, QLineEdit *search, QObject *parent)
+    : QObject(parent), m_list(list), m_search(search), m_model(new GroupedEntryModel(this)),
+      m_typingPause(new QTimer(this))
 {
+    m_model->setHeadingBrush(m_list->palette().windowText());
+    m_list->setModel(m_model);
+    // Every row one line high: the view lays out a million rows without measuring each one.
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_search->setClearButtonEnabled(true);
     QWidget::setTabOrder(m_search, m_list);
-    connect(m_search, &QLineEdit::textChanged, this, &GroupedEntryList::filter);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(kTypingPauseMs);
+    connect(m_typingPause, &QTimer::timeout, this, [this] { filter(m_search->text()); });
+    connect(m_search, &QLineEdit::textChanged, this, &GroupedEntryList::searchTyped);
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (const int entry = m_model->entryAt(index.row()); entry >= 0)
+            emit entryChosen(entry);
+    });
+    m_list->installEventFilter(this);
+}
+
+void GroupedEntryList::fill(const IncidenceReading &reading, const QList<EntryGroup> &groups)
+{
+    m_typingPause->stop();
+    // The same list shown again keeps its place and its current entry.
+    if (m_model->holds(reading, groups)) {
+        filter(m_search->text());
+        return;
+    }
+    m_model->clear();
+    m_model->filter(m_search->text()); // the search in force applies to the new rows
+    m_model->fill(reading, groups);
+    m_list->scrollToTop();
 }
 
 void GroupedEntryList::clear()
 {
-    m_list->clear();
-    m_entryItems.clear();
-    m_searchTexts.clear();
-    m_headings.clear();
+    m_model->clear();
 }
 
-void GroupedEntryList::fill(const QStringList &texts, const QStringList &names,
-                            const QList<EntryGroup> &groups)
+void GroupedEntryList::setToolTips(std::function<QString(int)> toolTip)
 {
-    clear();
-    m_entryItems.resize(texts.size(), nullptr);
-    m_searchTexts.resize(texts.size());
-    const bool headed = groups.size() > 1;
-    m_list->setUpdatesEnabled(false);
-    for (const EntryGroup &group : groups) {
-        if (headed) {
-            auto *heading = new QListWidgetItem(group.heading, m_list);
-            // Not an entry: neither chosen nor selected, only read.
-            heading->setFlags(Qt::NoItemFlags);
-            QFont bold = m_list->font();
-            bold.setBold(true);
-            heading->setFont(bold);
-            // A heading reads as text, not as a greyed entry.
-            heading->setForeground(m_list->palette().windowText());
-            heading->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Grupo"));
-            m_headings.append(Heading{heading, group.entries});
-        }
-        for (const qsizetype index : group.entries) {
-            if (index < 0 || index >= texts.size())
-                continue;
-            auto *item = new QListWidgetItem(texts.at(index), m_list);
-            item->setData(kEntryIndexRole, int(index));
-            if (headed)
-                item->setData(Qt::AccessibleDescriptionRole,
-                              QStringLiteral("Grupo: ") + group.heading);
-            m_entryItems[index] = item;
-            m_searchTexts[index] = foldForSearch(names.value(index) + u' ' + group.heading);
-        }
-    }
-    m_list->setUpdatesEnabled(true);
+    m_model->setToolTips(std::move(toolTip));
+}
+
+int GroupedEntryList::currentEntry() const
+{
+    return m_model->entryAt(m_list->currentIndex().row());
+}
+
+void GroupedEntryList::setCurrentEntry(int entry)
+{
+    if (entry < 0 || entry >= m_model->entryCount())
+        return;
+    if (m_model->rowOfEntry(entry) < 0)
+        m_search->clear(); // filters at once: the row is there below
     filter(m_search->text());
-}
-
-int GroupedEntryList::entryIndex(const QListWidgetItem *item)
-{
-    if (!item)
-        return -1;
-    const QVariant index = item->data(kEntryIndexRole);
-    return index.isValid() ? index.toInt() : -1;
-}
-
-QListWidgetItem *GroupedEntryList::itemOfEntry(int index) const
-{
-    return index >= 0 && index < m_entryItems.size() ? m_entryItems.at(index) : nullptr;
+    const QModelIndex index = m_model->index(m_model->rowOfEntry(entry));
+    m_list->setCurrentIndex(index);
+    m_list->scrollTo(index);
 }
 
 void GroupedEntryList::filter(const QString &query)
 {
-    const QStringList words = searchWords(query);
-    for (qsizetype i = 0; i < m_entryItems.size(); ++i) {
-        if (QListWidgetItem *item = m_entryItems.at(i))
-            item->setHidden(!containsEveryWord(m_searchTexts.at(i), words));
+    m_typingPause->stop();
+    if (query == m_model->query())
+        return;
+    m_model->filter(query);
+    // The results from their first, under its heading, not wherever the last search was.
+    m_list->scrollToTop();
+}
+
+void GroupedEntryList::searchTyped()
+{
+    if (m_model->entryCount() <= kInstantSearchEntries || m_search->text().isEmpty())
+        filter(m_search->text());
+    else
+        m_typingPause->start();
+}
+
+bool GroupedEntryList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        // Enter and Space choose the entry, as a double click does.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const int entry = currentEntry();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && entry >= 0) {
+            emit entryChosen(entry);
+            return true;
+        }
     }
-    for (const Heading &heading : std::as_const(m_headings)) {
-        bool shown = false;
-        for (const qsizetype index : heading.entries)
-            shown = shown || (itemOfEntry(int(index)) && !itemOfEntry(int(index))->isHidden());
-        heading.item->setHidden(!shown);
-    }
+    return QObject::eventFilter(watched, event);
 }

@@ -2,49 +2,58 @@
 
 #include "data/entrygroups.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
+#include <functional>
+
+class GroupedEntryModel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QTimer;
+struct IncidenceReading;
 
-// A list of incidence entries under the headings of their groups, filtered by a search field
-// as the user types (case and accents ignored). Headings show only when there is more than one
-// group, and a heading hides with the last of its entries. Each entry's item keeps its index
-// in the file, so that the window's lists of quantities and names stay in file order; screen
-// readers read its group as the item's description.
+// A list view of incidence entries under the headings of their groups, filtered by a search
+// field as the user types (case and accents ignored). The rows come from a model that makes no
+// object per row, so that a file of a million entries shows and is searched within seconds; a
+// long list waits for a pause in the typing before it searches. After each search the list
+// shows its first result under its group's heading. Screen readers read an entry's group as
+// its description. A double click, Enter or Space on an entry chooses it (entryChosen).
 class GroupedEntryList : public QObject
 {
     Q_OBJECT
 
 public:
     // The search field comes before the list in the keyboard's order.
-    GroupedEntryList(QListWidget *list, QLineEdit *search, QObject *parent);
+    GroupedEntryList(QListView *list, QLineEdit *search, QObject *parent);
 
-    // Shows entry i as texts[i]; names[i] (and its group's heading) is what the search finds.
-    void fill(const QStringList &texts, const QStringList &names, const QList<EntryGroup> &groups);
+    // Shows the reading's entries from the top, the search in force applied; the same
+    // reading shown again (its file unchanged) keeps the list as it was.
+    void fill(const IncidenceReading &reading, const QList<EntryGroup> &groups);
     void clear();
+    void setToolTips(std::function<QString(int entry)> toolTip);
 
-    // The entry an item stands for; -1 for a heading or no item.
-    static int entryIndex(const QListWidgetItem *item);
-    // The item of entry i; none outside the list.
-    QListWidgetItem *itemOfEntry(int index) const;
-    // Shows the entries that match the query and the headings of their groups.
+    // The entry of the current row; -1 on a heading or without one.
+    int currentEntry() const;
+    // Makes entry i the current row, in view; a search that hides it is emptied first.
+    void setCurrentEntry(int entry);
+    // Shows the entries that match the query, from the top.
     void filter(const QString &query);
 
-private:
-    struct Heading
-    {
-        QListWidgetItem *item = nullptr;
-        QList<qsizetype> entries;
-    };
+    QListView *view() const { return m_list; }
+    GroupedEntryModel *model() const { return m_model; }
 
-    QListWidget *m_list;
+signals:
+    void entryChosen(int entry);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void searchTyped();
+
+    QListView *m_list;
     QLineEdit *m_search;
-    QList<QListWidgetItem *> m_entryItems; // by entry index
-    QStringList m_searchTexts;             // by entry index, folded for search
-    QList<Heading> m_headings;
+    GroupedEntryModel *m_model;
+    QTimer *m_typingPause;
 };
