@@ -31,8 +31,8 @@ QStringList shownEntries(const QListView *list)
 
 QModelIndex itemWithText(const QListView *list, const QString &text)
 {
-    const QModelIndexList found = list->model()->match(list->model()->index(0, 0),
-                                                       Qt::DisplayRole, text, 1, Qt::MatchExactly);
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                       text, 1, Qt::MatchExactly);
     return found.isEmpty() ? QModelIndex() : found.front();
 }
 
@@ -64,10 +64,10 @@ void TestComparisonLists::textsAreShownWhole()
     for (const QString &text :
          {QStringLiteral("Roubos em geral na cidade de São Paulo   11110,33"),
           QStringLiteral("Mortes por intervenção policial no Rio Grande do Norte   6,58")}) {
-        QListViewItem *item = itemWithText(crimes, text);
-        QVERIFY2(item, qPrintable(text));
-        crimes->scrollToItem(item);
-        const QRect row = crimes->visualItemRect(item);
+        const QModelIndex item = itemWithText(crimes, text);
+        QVERIFY2(item.isValid(), qPrintable(text));
+        crimes->scrollTo(item);
+        const QRect row = crimes->visualRect(item);
         const QRect needed =
             QFontMetrics(crimes->font())
                 .boundingRect(QRect(0, 0, row.width() - 8, 10000), Qt::TextWordWrap, text);
@@ -123,14 +123,14 @@ void TestComparisonLists::eachListHasItsSearch()
     QCOMPARE(shownEntries(states), QStringList{QStringLiteral("São Paulo   312,58")});
 
     // A heading is no entry: double-clicking it chooses nothing.
-    QListViewItem *heading = itemWithText(crimes, QStringLiteral("Feminicídios"));
-    QVERIFY(heading);
-    crimes->setCurrentItem(heading);
-    emit crimes->itemDoubleClicked(heading);
+    const QModelIndex heading = itemWithText(crimes, QStringLiteral("Feminicídios"));
+    QVERIFY(heading.isValid());
+    crimes->setCurrentIndex(heading);
+    emit crimes->doubleClicked(heading);
     QVERIFY(dialog.comparison().choices.isEmpty());
-    QListViewItem *bahia = itemWithText(crimes, QStringLiteral("Feminicídios na Bahia   9,25"));
-    crimes->setCurrentItem(bahia);
-    emit crimes->itemDoubleClicked(bahia);
+    const QModelIndex bahia = itemWithText(crimes, QStringLiteral("Feminicídios na Bahia   9,25"));
+    crimes->setCurrentIndex(bahia);
+    emit crimes->doubleClicked(bahia);
     QCOMPARE(dialog.comparison().choices.value(0).entryName,
              QStringLiteral("Feminicídios na Bahia"));
 }

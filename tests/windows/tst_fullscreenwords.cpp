@@ -95,6 +95,8 @@ void TestFullScreenWords::bothViewsSayTheSame()
     Counter counter(clock);
     counter.setTypedFigure(937);
     PresentationView presentation(counter, clock);
+    presentation.resize(1280, 720);
+    presentation.open();
     QTemporaryDir empty;
     const DataCatalog files = DataCatalog::read(empty.path());
     ComparisonView comparison(clock);

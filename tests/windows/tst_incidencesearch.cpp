@@ -101,7 +101,7 @@ void TestIncidenceSearch::entriesStandUnderTheirGroup()
     QCOMPARE(rows.at(police + 1), "Mortes por intervenção policial no Brasil   520,25");
     // The published figures first: the example line, which counts nothing named, heads the
     // file but ends the list, in its own group.
-    QCOMPARE(rows.front(), "[Roubos em geral]");
+    QCOMPARE(rows.front(), "[Roubos]");
     QCOMPARE(rows.mid(rows.size() - 2),
              QStringList({"[Outras entradas]", "Homicidios em São Paulo   937"}));
 }
@@ -198,15 +198,18 @@ void TestIncidenceSearch::resultsStartAtTheirHeading()
     QVERIFY(f.list()->verticalScrollBar()->value() > 0);
 
     f.search()->setFocus();
-    QTest::keyClicks(f.search(), "estupros");
+    QTest::keyClicks(f.search(), "sao paulo");
+    QCoreApplication::processEvents(); // the list laid out again, as before it is painted
+    // More results than the list shows at once: where it stands is the search's doing.
+    QVERIFY(f.list()->verticalScrollBar()->maximum() > 0);
     QCOMPARE(f.list()->verticalScrollBar()->value(), 0);
     const QModelIndex heading = f.list()->model()->index(0, 0);
-    QCOMPARE(heading.data().toString(), "Estupros");
+    QCOMPARE(heading.data().toString(), "Roubos");
     QVERIFY(f.list()->viewport()->rect().contains(f.list()->visualRect(heading)));
     // Tab from the field lands on the first result, not on the entry chosen last.
     QTest::keyClick(f.search(), Qt::Key_Tab);
     QCOMPARE(f.list()->currentIndex().data().toString(),
-             "Estupros no estado de São Paulo   1051,25");
+             "Roubos em geral na cidade de São Paulo   11110,33");
 }
 
 // Tab goes from the field to the list; Down skips what the search hides and the headings;

@@ -15,15 +15,15 @@
 namespace {
 
 // The drums in the order of OdometerFrame's wheels.
-const char *const kWheels[OdometerFrame::WheelCount] = {
-    "Picture29", "Picture17", "Picture18", "Picture19", "Picture20",
-    "Picture3",  "Picture2",  "Picture1",  "Picture0"};
+const char *const kWheels[OdometerFrame::WheelCount] = {"Picture29", "Picture17", "Picture18",
+                                                        "Picture19", "Picture20", "Picture3",
+                                                        "Picture2",  "Picture1",  "Picture0"};
 
-// A pixel of a digit's stroke: the warm off-white of the digits, which neither the dark or red
-// drums nor the bluish metal of the frame have.
+// A pixel of a digit's stroke: light, and white or warm like the digits, where the frame's metal
+// is always a little blue and the drums, dark or red, are never light in green.
 bool digitPixel(QRgb pixel)
 {
-    return qGreen(pixel) >= 150 && qRed(pixel) >= qBlue(pixel) + 8;
+    return qGreen(pixel) >= 150 && qRed(pixel) + 1 >= qBlue(pixel);
 }
 
 int digitPixels(const QImage &image, const QRect &area)
@@ -64,11 +64,13 @@ void TestOdometerDigits::presentationDigitsAreWhole()
     Counter counter(clock);
     counter.setTypedFigure(3000000);
     PresentationView view(counter, clock);
+    // Laid out at the screen's size (opened, it would take the test platform's own screen).
     view.resize(screen);
-    view.open();
+    view.show();
     QVERIFY(counter.start());
     counter.recount();
     counter.pause(); // the wheels at rest; the word stands above them
+    QCOMPARE(view.size(), screen);
     QCOMPARE(view.shownIntegerWheels(), 5);
     QVERIFY(view.wheelBox()->isVisibleTo(&view));
 
@@ -82,16 +84,16 @@ void TestOdometerDigits::presentationDigitsAreWhole()
             const QImage face = wheel->picture().toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(face.size(), wheel->size());
             const int whole = digitPixels(face, face.rect());
+
             QVERIFY2(whole > 20, qPrintable(QStringLiteral("digit %1 not drawn").arg(digit)));
             const QRect inView(wheel->mapTo(&view, QPoint(0, 0)), wheel->size());
             const int seen = digitPixels(shown, inView);
-            // A few pixels of slack for the edges' smoothing; a cut stroke loses far more.
-            QVERIFY2(whole - seen <= std::max(2, whole / 200),
-                     qPrintable(QStringLiteral("%1 on %2: %3 of %4 pixels seen")
-                                    .arg(digit)
-                                    .arg(QString::fromLatin1(kWheels[w]))
-                                    .arg(seen)
-                                    .arg(whole)));
+            // The face is drawn pixel for pixel: every one of its digit's pixels is seen.
+            QVERIFY2(seen == whole, qPrintable(QStringLiteral("%1 on %2: %3 of %4 pixels seen")
+                                                   .arg(digit)
+                                                   .arg(QString::fromLatin1(kWheels[w]))
+                                                   .arg(seen)
+                                                   .arg(whole)));
         }
     }
 }

@@ -33,7 +33,7 @@ GroupedEntryList *entryList(const QString &objectName, const QString &accessible
                             const IncidenceReading &reading, const SourcesTable &sources,
                             QLineEdit *search, QWidget *parent)
 {
-    auto *list = new QListView;
+    auto *list = new QListView(parent);
     list->setObjectName(objectName);
     list->setAccessibleName(accessibleName);
     search->setObjectName(QStringLiteral("Busca") + objectName);
@@ -82,8 +82,9 @@ ComparisonDialog::ComparisonDialog(const DataCatalog &files, const Comparison &o
 
 void ComparisonDialog::build(const DataCatalog &files)
 {
-    auto *crimeSearch = new QLineEdit;
-    auto *stateSearch = new QLineEdit;
+    // Made in the dialog, so that each field comes before its list in the keyboard's order.
+    auto *crimeSearch = new QLineEdit(this);
+    auto *stateSearch = new QLineEdit(this);
     m_crimes = entryList(QStringLiteral("ListaOcorrencias"), QStringLiteral("Ocorrências"),
                          files.parametros, files.sources, crimeSearch, this);
     m_states =

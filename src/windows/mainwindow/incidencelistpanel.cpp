@@ -1,9 +1,9 @@
 #include "windows/mainwindow/incidencelistpanel.h"
 
 #include "data/entrygroups.h"
+#include "data/searchtext.h"
 #include "data/sourceline.h"
 #include "display/desktopservices.h"
-#include "data/searchtext.h"
 #include "windows/entrylist/groupedentrylist.h"
 
 #include <QComboBox>
@@ -20,8 +20,9 @@ IncidenceListPanel::IncidenceListPanel(QFrame *panel, QListView *crimes, QLineEd
       m_crimeGroups(new GroupedEntryList(crimes, crimeSearch, this)), m_states(states),
       m_desktop(desktop), m_catalog(catalog), m_window(window)
 {
-    connect(m_crimeGroups, &GroupedEntryList::entryChosen, this,
-            [this](int entry) { emit entryChosen({entry, CurrentChoice::List::Crimes}); });
+    connect(m_crimeGroups, &GroupedEntryList::entryChosen, this, [this](int entry) {
+        emit entryChosen({entry, CurrentChoice::List::Crimes});
+    });
     connect(m_states, &QComboBox::currentIndexChanged, this, [this](int index) {
         // Emptying the box, or a search that hides the state shown, is no choice.
         if (index >= 0)

@@ -35,9 +35,8 @@ public:
     };
 
     // catalog: the data files the lists show; window: where the file error report shows.
-    IncidenceListPanel(QFrame *panel, QListView *crimes, QLineEdit *crimeSearch,
-                       QComboBox *states, DesktopServices &desktop, DataCatalog &catalog,
-                       QWidget *window);
+    IncidenceListPanel(QFrame *panel, QListView *crimes, QLineEdit *crimeSearch, QComboBox *states,
+                       DesktopServices &desktop, DataCatalog &catalog, QWidget *window);
 
     // Fills both lists from the files (read again where they changed on disk) and shows the
     // panel; the name of the file that could not be read, or empty.
