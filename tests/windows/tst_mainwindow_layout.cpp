@@ -264,7 +264,7 @@ void TestMainWindowLayout::listsShowSourcesAsTooltips()
         QCOMPARE(stateTip, QString());
     }
     // An entry the file does not name has no tooltip.
-    QCOMPARE(list->item(1)->toolTip(), QString());
+    QCOMPARE(list->model()->index(1, 0).data(Qt::ToolTipRole).toString(), QString());
     QCOMPARE(states->itemData(1, Qt::ToolTipRole).toString(), QString());
     QVERIFY(f.messages.isEmpty());
 }
