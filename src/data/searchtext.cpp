@@ -35,13 +35,34 @@ const std::array<QString, 256> &latin1Folds()
     return folds;
 }
 
+bool isLatin1(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 256; });
+}
+
 } // namespace
+
+void appendFoldedUtf8(QByteArray &out, const QString &text)
+{
+    if (!isLatin1(text)) {
+        out += foldForSearch(text).toUtf8();
+        return;
+    }
+    static const std::array<QByteArray, 256> utf8Folds = [] {
+        std::array<QByteArray, 256> table;
+        for (int c = 0; c < 256; ++c)
+            table[c] = latin1Folds()[c].toUtf8();
+        return table;
+    }();
+    for (const QChar c : text) {
+        const QByteArray &folded = utf8Folds[c.unicode()];
+        out.append(folded.constData(), folded.size());
+    }
+}
 
 QString foldForSearch(const QString &text)
 {
-    const bool latin1 =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 256; });
-    if (!latin1)
+    if (!isLatin1(text))
         return foldEveryCharacter(text);
     const std::array<QString, 256> &folds = latin1Folds();
     QString folded;

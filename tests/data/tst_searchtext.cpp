@@ -42,6 +42,10 @@ void TestSearchText::folds()
     QFETCH(QString, text);
     QFETCH(QString, folded);
     QCOMPARE(foldForSearch(text), folded);
+    // The lists' own form, appended after what a list already holds.
+    QByteArray list("x|");
+    appendFoldedUtf8(list, text);
+    QCOMPARE(QString::fromUtf8(list), QStringLiteral("x|") + folded);
 }
 
 void TestSearchText::matches_data()

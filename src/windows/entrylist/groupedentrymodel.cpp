@@ -36,8 +36,12 @@ void GroupedEntryModel::fill(const IncidenceReading &reading, const QList<EntryG
     m_folded.clear();
     m_foldedEnd.clear();
     m_foldedEnd.reserve(m_names.size());
+    qsizetype characters = 0;
+    for (const QString &name : std::as_const(m_names))
+        characters += name.size();
+    m_folded.reserve(characters + characters / 8); // an accent folded away saves a byte
     for (const QString &name : std::as_const(m_names)) {
-        m_folded += foldForSearch(name).toUtf8();
+        appendFoldedUtf8(m_folded, name);
         m_foldedEnd.push_back(m_folded.size());
     }
     m_rows = rowsMatching(m_query);
