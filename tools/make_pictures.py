@@ -261,7 +261,7 @@ def make_strips():
 
 
 # ---------------------------------------------------------------------------------------
-# Metal frame pieces (nominal pixels at 96 dpi: 210 x 885 and 315 x 885 twips).
+# Metal frame pieces (nominal pixels at 96 dpi: 210 x 885 and 165 x 885 twips).
 
 def screw(cx, cy, r, angle):
     a = math.radians(angle)
@@ -288,7 +288,7 @@ def make_frame():
             + screw(w / 2, 5.5, 2.6, 30) + screw(w / 2, h - 5.5, 2.6, 120))
     write("divider.svg", svg(w, h, body, frame_defs()))
 
-    w = 21
+    w = 11
     body = (rect(0, 0, w, h, "url(#metal_h)")
             + rect(1.5, 1.5, w - 3, h - 3, "none",
                    extra=' stroke="#000000" stroke-opacity="0.35" stroke-width="1"')

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 QString groupHeading(const QString &indicator)
 {
     const QString trimmed = indicator.trimmed();
@@ -24,5 +26,12 @@ QList<EntryGroup> groupByIndicator(const QStringList &names, const SourcesTable 
         }
         groups[*found].entries.append(i);
     }
+    // What the file does not say it counts (the example line among it) comes after every
+    // published figure, not first because the example heads the file.
+    const auto others = std::find_if(groups.begin(), groups.end(), [](const EntryGroup &group) {
+        return group.heading == groupHeading(QString());
+    });
+    if (others != groups.end())
+        std::rotate(others, others + 1, groups.end());
     return groups;
 }

@@ -18,6 +18,7 @@ struct EntryGroup
 QString groupHeading(const QString &indicator);
 
 // The entries grouped by what their source line says they count, each group where its first
-// entry stands in the file and its entries in file order. Every entry is in exactly one
-// group; an entry without a source line goes with the others that do not say.
+// entry stands in the file and its entries in file order, the group of the entries that do not
+// say ("Outras entradas") last. Every entry is in exactly one group; an entry without a source
+// line goes with the others that do not say.
 QList<EntryGroup> groupByIndicator(const QStringList &names, const SourcesTable &sources);

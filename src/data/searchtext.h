@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // The text as a search compares it: without accents and case-folded, so that "sao paulo"
 // finds "São Paulo" and "FEMIN" finds "Feminicídios".
 QString foldForSearch(const QString &text);
+
+// Appends the text folded for search, as UTF-8: foldForSearch(text).toUtf8(), without a string
+// made for each text, so that a list folds a million names in one go.
+void appendFoldedUtf8(QByteArray &out, const QString &text);
 
 // The words of a query (blanks between them), folded for search.
 QStringList searchWords(const QString &query);

@@ -18,9 +18,11 @@ namespace {
 constexpr QRect kIntegerHousing{0, 120, 4995, 950};
 constexpr QRect kDecimalHousing{5160, 120, 4030, 950};
 constexpr QRect kComma{4920, 0, 315, 1000};
-// The frame: a divider over each joint between wheels, an end piece at each end.
+// The frame: a divider over each joint between wheels, an end piece at each end. Each reaches
+// into a drum no further than the margin beside its digits (about 170 twips of the 1095), so
+// that no frame piece covers a part of a wide digit such as "4" or "8".
 constexpr int kDividerWidth = 210;
-constexpr int kEndWidth = 315;
+constexpr int kEndWidth = 165;
 // Text height of the window's ordinary captions, in twips: the comma is drawn 3.2 times it.
 constexpr int kFontTwips = 165;
 

@@ -29,6 +29,8 @@ void TestSearchText::folds_data()
                                                    << "feminicidios";
     QTest::newRow("decomposed") << QString::fromUtf8("Feminici\xcc\x81") + "dios"
                                 << "feminicidios";
+    QTest::newRow("ordinals spelt as letters") << "Nº 1ª vítima"
+                                               << "no 1a vitima";
     QTest::newRow("figures and signs kept") << "Roubos   11110,33 (SSP-SP)"
                                             << "roubos   11110,33 (ssp-sp)";
     QTest::newRow("empty") << ""
@@ -40,6 +42,10 @@ void TestSearchText::folds()
     QFETCH(QString, text);
     QFETCH(QString, folded);
     QCOMPARE(foldForSearch(text), folded);
+    // The lists' own form, appended after what a list already holds.
+    QByteArray list("x|");
+    appendFoldedUtf8(list, text);
+    QCOMPARE(QString::fromUtf8(list), QStringLiteral("x|") + folded);
 }
 
 void TestSearchText::matches_data()
@@ -71,7 +77,8 @@ void TestSearchText::matches()
     QCOMPARE(matchesSearch(text, query), found);
 }
 
-// Groups in the order their first entry stands in the file; the entries keep file order.
+// Groups in the order their first entry stands in the file, those that say what they count
+// before the others even when an example heads the file; the entries keep file order.
 void TestSearchText::groupsByIndicator()
 {
     const SourcesTable sources = readSources(
@@ -84,14 +91,14 @@ void TestSearchText::groupsByIndicator()
                             "Fem BA",  "Sem fonte", "Estupros BR"};
     const QList<EntryGroup> groups = groupByIndicator(names, sources);
     QCOMPARE(groups.size(), 4);
-    QCOMPARE(groups[0].heading, "Outras entradas");
-    QCOMPARE(groups[0].entries, QList<qsizetype>({0, 4}));
-    QCOMPARE(groups[1].heading, "Roubos");
-    QCOMPARE(groups[1].entries, QList<qsizetype>({1}));
-    QCOMPARE(groups[2].heading, "Estupros");
-    QCOMPARE(groups[2].entries, QList<qsizetype>({2, 5}));
-    QCOMPARE(groups[3].heading, "Feminicídios");
-    QCOMPARE(groups[3].entries, QList<qsizetype>({3}));
+    QCOMPARE(groups[0].heading, "Roubos");
+    QCOMPARE(groups[0].entries, QList<qsizetype>({1}));
+    QCOMPARE(groups[1].heading, "Estupros");
+    QCOMPARE(groups[1].entries, QList<qsizetype>({2, 5}));
+    QCOMPARE(groups[2].heading, "Feminicídios");
+    QCOMPARE(groups[2].entries, QList<qsizetype>({3}));
+    QCOMPARE(groups[3].heading, "Outras entradas");
+    QCOMPARE(groups[3].entries, QList<qsizetype>({0, 4}));
     QVERIFY(groupByIndicator({}, sources).isEmpty());
 }
 

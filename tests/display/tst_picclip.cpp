@@ -164,7 +164,7 @@ void TestPicClip::namedPictures_data()
         {"playon", {48, 48}},    {"playoff", {48, 48}},   {"waiton", {48, 48}},
         {"waitoff", {48, 48}},   {"anjo", {94, 139}},     {"auto", {100, 50}},
         {"pol1", {100, 67}},     {"pol2", {100, 67}},     {"divider", {14, 59}},
-        {"endpiece", {21, 59}},  {"botao0", {36, 29}},    {"botao1", {32, 32}},
+        {"endpiece", {11, 59}},  {"botao0", {36, 29}},    {"botao1", {32, 32}},
         {"botao2", {24, 24}},    {"botao3", {35, 25}},    {"botao4", {43, 41}},
         {"botao5", {32, 32}},    {"botao6", {32, 32}},    {"botao7", {24, 24}},
         {"botao8", {37, 32}},    {"botao9", {32, 32}},    {"reel", {547, 65}},

@@ -9,7 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 
@@ -30,7 +30,8 @@ struct Fixture : MainWindowFixture
                              {"QuorvelDistribuicao.txt", kPadroes}})
     {
     }
-    QListWidget *list() const { return child<QListWidget>("List1"); }
+    QListView *list() const { return child<QListView>("List1"); }
+    void setCurrentRow(int row) const { list()->setCurrentIndex(list()->model()->index(row, 0)); }
 };
 
 QString accessibleName(QWidget *widget)
@@ -61,7 +62,7 @@ private slots:
         Fixture f;
         f.child<PictureButton>("botao", 0)->click();
         QVERIFY(!f.child<QFrame>("PainelList1")->isHidden());
-        f.list()->setCurrentRow(2);
+        f.setCurrentRow(2);
         QTest::keyClick(f.list(), Qt::Key(key));
         QCOMPARE(f.child<QLineEdit>("ParametroMes")->text(), QStringLiteral("90"));
         QCOMPARE(f.child<QLabel>("Label9")->text(), QStringLiteral("Estupros   90"));
@@ -97,7 +98,7 @@ private slots:
         auto *led = f.child<QWidget>("Led");
         const QString idle = accessibleName(led);
         f.child<PictureButton>("botao", 0)->click();
-        f.list()->setCurrentRow(1); // Furtos: a stored pattern
+        f.setCurrentRow(1); // Furtos: a stored pattern
         QTest::keyClick(f.list(), Qt::Key_Return);
         const QString inUse = accessibleName(led);
         QVERIFY2(inUse != idle, qPrintable(inUse));
@@ -107,7 +108,7 @@ private slots:
         QCOMPARE(accessibleName(led), inUse);
 
         f.child<PictureButton>("botao", 0)->click();
-        f.list()->setCurrentRow(2); // Estupros: none
+        f.setCurrentRow(2); // Estupros: none
         QTest::keyClick(f.list(), Qt::Key_Return);
         QCOMPARE(accessibleName(led), idle);
     }

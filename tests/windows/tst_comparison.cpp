@@ -297,7 +297,7 @@ void TestComparison::spaceStartsAndPausesAll()
     QTest::keyClick(&view, Qt::Key_Space);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(view.counter(i).runState(), Counter::RunState::Paused);
-    QVERIFY(view.stateText().startsWith(QStringLiteral("Em pausa")));
+    QVERIFY(view.stateText().startsWith(QStringLiteral("Pausado")));
     QTest::keyClick(&view, Qt::Key_Space);
     for (int i = 0; i < 3; ++i)
         QVERIFY(view.counter(i).isCounting());

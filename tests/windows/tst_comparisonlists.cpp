@@ -3,10 +3,11 @@
 // by its own search field.
 #include "windows/comparison/comparisondialog.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 namespace {
@@ -16,21 +17,23 @@ DataCatalog shippedFiles()
     return DataCatalog::read(QStringLiteral(QUORVEL_ASSETS "/data"));
 }
 
-QStringList shownEntries(const QListWidget *list)
+QStringList shownEntries(const QListView *list)
 {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i) {
-        const QListWidgetItem *item = list->item(i);
-        if (!item->isHidden() && (item->flags() & Qt::ItemIsSelectable))
-            texts.append(item->text());
+    const QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (!list->isRowHidden(row) && (model->flags(index) & Qt::ItemIsSelectable))
+            texts.append(index.data().toString());
     }
     return texts;
 }
 
-QListWidgetItem *itemWithText(const QListWidget *list, const QString &text)
+QModelIndex itemWithText(const QListView *list, const QString &text)
 {
-    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.front();
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                       text, 1, Qt::MatchExactly);
+    return found.isEmpty() ? QModelIndex() : found.front();
 }
 
 } // namespace
@@ -52,19 +55,19 @@ void TestComparisonLists::textsAreShownWhole()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (const char *name : {"ListaOcorrencias", "ListaEstados"}) {
-        auto *list = dialog.findChild<QListWidget *>(QString::fromLatin1(name));
+        auto *list = dialog.findChild<QListView *>(QString::fromLatin1(name));
         QVERIFY(list);
         QVERIFY(list->wordWrap());
         QCOMPARE(list->textElideMode(), Qt::ElideNone);
     }
-    auto *crimes = dialog.findChild<QListWidget *>(QStringLiteral("ListaOcorrencias"));
+    auto *crimes = dialog.findChild<QListView *>(QStringLiteral("ListaOcorrencias"));
     for (const QString &text :
          {QStringLiteral("Roubos em geral na cidade de São Paulo   11110,33"),
           QStringLiteral("Mortes por intervenção policial no Rio Grande do Norte   6,58")}) {
-        QListWidgetItem *item = itemWithText(crimes, text);
-        QVERIFY2(item, qPrintable(text));
-        crimes->scrollToItem(item);
-        const QRect row = crimes->visualItemRect(item);
+        const QModelIndex item = itemWithText(crimes, text);
+        QVERIFY2(item.isValid(), qPrintable(text));
+        crimes->scrollTo(item);
+        const QRect row = crimes->visualRect(item);
         const QRect needed =
             QFontMetrics(crimes->font())
                 .boundingRect(QRect(0, 0, row.width() - 8, 10000), Qt::TextWordWrap, text);
@@ -78,24 +81,24 @@ void TestComparisonLists::shortenedNameKeepsItsFigure()
     files.parametros = readIncidences(QByteArray("\"Roubos\",\"11110\"\r\n\"") +
                                       QByteArray(300, 'A') + "\",\"9,25\"\r\n");
     ComparisonDialog dialog(files, Comparison());
-    auto *crimes = dialog.findChild<QListWidget *>(QStringLiteral("ListaOcorrencias"));
-    QCOMPARE(crimes->count(), 2); // one group: no heading
-    QCOMPARE(crimes->item(0)->text(), QStringLiteral("Roubos   11110"));
-    const QString shortened = crimes->item(1)->text();
+    auto *crimes = dialog.findChild<QListView *>(QStringLiteral("ListaOcorrencias"));
+    QCOMPARE(crimes->model()->rowCount(), 2); // one group: no heading
+    QCOMPARE(crimes->model()->index(0, 0).data().toString(), QStringLiteral("Roubos   11110"));
+    const QString shortened = crimes->model()->index(1, 0).data().toString();
     QVERIFY(shortened.startsWith(QStringLiteral("AAAA")));
     QVERIFY(shortened.contains(QChar(0x2026)));
     QVERIFY(shortened.endsWith(QStringLiteral("…   9,25")));
     // The choice is the whole name.
-    crimes->setCurrentItem(crimes->item(1));
-    emit crimes->itemDoubleClicked(crimes->item(1));
+    crimes->setCurrentIndex(crimes->model()->index(1, 0));
+    emit crimes->doubleClicked(crimes->model()->index(1, 0));
     QCOMPARE(dialog.comparison().choices.value(0).entryName, QString(300, u'A'));
 }
 
 void TestComparisonLists::eachListHasItsSearch()
 {
     ComparisonDialog dialog(shippedFiles(), Comparison());
-    auto *crimes = dialog.findChild<QListWidget *>(QStringLiteral("ListaOcorrencias"));
-    auto *states = dialog.findChild<QListWidget *>(QStringLiteral("ListaEstados"));
+    auto *crimes = dialog.findChild<QListView *>(QStringLiteral("ListaOcorrencias"));
+    auto *states = dialog.findChild<QListView *>(QStringLiteral("ListaEstados"));
     auto *crimeSearch = dialog.findChild<QLineEdit *>(QStringLiteral("BuscaListaOcorrencias"));
     auto *stateSearch = dialog.findChild<QLineEdit *>(QStringLiteral("BuscaListaEstados"));
     QVERIFY(crimeSearch && stateSearch);
@@ -120,14 +123,14 @@ void TestComparisonLists::eachListHasItsSearch()
     QCOMPARE(shownEntries(states), QStringList{QStringLiteral("São Paulo   312,58")});
 
     // A heading is no entry: double-clicking it chooses nothing.
-    QListWidgetItem *heading = itemWithText(crimes, QStringLiteral("Feminicídios"));
-    QVERIFY(heading);
-    crimes->setCurrentItem(heading);
-    emit crimes->itemDoubleClicked(heading);
+    const QModelIndex heading = itemWithText(crimes, QStringLiteral("Feminicídios"));
+    QVERIFY(heading.isValid());
+    crimes->setCurrentIndex(heading);
+    emit crimes->doubleClicked(heading);
     QVERIFY(dialog.comparison().choices.isEmpty());
-    QListWidgetItem *bahia = itemWithText(crimes, QStringLiteral("Feminicídios na Bahia   9,25"));
-    crimes->setCurrentItem(bahia);
-    emit crimes->itemDoubleClicked(bahia);
+    const QModelIndex bahia = itemWithText(crimes, QStringLiteral("Feminicídios na Bahia   9,25"));
+    crimes->setCurrentIndex(bahia);
+    emit crimes->doubleClicked(bahia);
     QCOMPARE(dialog.comparison().choices.value(0).entryName,
              QStringLiteral("Feminicídios na Bahia"));
 }

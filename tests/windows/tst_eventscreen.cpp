@@ -126,7 +126,9 @@ void TestEventScreen::f10MovesTheView()
     QCOMPARE(view->screen(), screenAt(1));
 
     // The key is named among the view's hints while there is another screen.
-    QCOMPARE(view->stateText(), "Parado  ·  Espaço: iniciar  ·  Esc: voltar  ·  F10: outra tela");
+    QCOMPARE(
+        view->stateText(),
+        "Parado  ·  Espaço: iniciar  ·  Esc: voltar  ·  F10: outra tela  ·  Ctrl+S: salvar imagem");
 
     QTest::keyClick(view, Qt::Key_F10);
     QVERIFY(view->isVisible());

@@ -15,7 +15,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -44,8 +44,9 @@ struct Fixture : MainWindowFixture
     }
     void chooseCrime(int row)
     {
-        child<QListWidget>("List1")->setCurrentRow(row);
-        emit child<QListWidget>("List1")->itemDoubleClicked(child<QListWidget>("List1")->item(row));
+        auto *list = child<QListView>("List1");
+        list->setCurrentIndex(list->model()->index(row, 0));
+        emit list->doubleClicked(list->model()->index(row, 0));
     }
 };
 
@@ -64,8 +65,8 @@ private slots:
         f.window.openLists();
         QVERIFY(f.messages.isEmpty());
         QVERIFY(!f.child<QFrame>("PainelList1")->isHidden());
-        QCOMPARE(f.child<QListWidget>("List1")->count(), 3);
-        QCOMPARE(f.child<QListWidget>("List1")->item(0)->text(),
+        QCOMPARE(f.child<QListView>("List1")->model()->rowCount(), 3);
+        QCOMPARE(f.child<QListView>("List1")->model()->index(0, 0).data().toString(),
                  QStringLiteral("Homicidios em São Paulo   937"));
         QCOMPARE(f.window.List2().items.at(0), QStringLiteral("937"));
         QCOMPARE(f.window.List3().items.at(0), QStringLiteral("Homicidios em São Paulo"));
@@ -74,7 +75,7 @@ private slots:
         QCOMPARE(f.window.List3b().items.at(1), QStringLiteral("São Paulo"));
         QVERIFY(f.child<QLineEdit>("ParametroMes")->text().isEmpty()); // reading chooses nothing
         f.window.openLists();
-        QCOMPARE(f.child<QListWidget>("List1")->count(), 3); // read afresh, not appended
+        QCOMPARE(f.child<QListView>("List1")->model()->rowCount(), 3); // not appended
     }
 
     void failedFileIsNamedInTheReport_data()
@@ -97,7 +98,7 @@ private slots:
         f.window.openLists();
         QCOMPARE(f.messages.size(), 1);
         QVERIFY(f.messages.first().startsWith("Erro no acesso ao arquivo " + broken + "\n"));
-        QCOMPARE(f.child<QListWidget>("List1")->count(), crimes);
+        QCOMPARE(f.child<QListView>("List1")->model()->rowCount(), crimes);
         QCOMPARE(f.child<QComboBox>("Homicidios")->count(), states);
         QCOMPARE(!f.child<QFrame>("PainelList1")->isHidden(), panelShown);
     }
@@ -107,7 +108,7 @@ private slots:
         Fixture f;
         f.writeDataFile("QuorvelParametros.txt", kParametros + "\r\n");
         f.window.openLists();
-        QCOMPARE(f.child<QListWidget>("List1")->count(), 3);
+        QCOMPARE(f.child<QListView>("List1")->model()->rowCount(), 3);
         QCOMPARE(f.messages.size(), 1);
         QVERIFY(f.child<QComboBox>("Homicidios")->count() == 0);
     }
@@ -403,9 +404,9 @@ private slots:
         f.writeDataFile("Quorvelhomicidios.txt", "\"" + state.toLatin1() + "\",\"555\"\r\n");
         f.window.openLists();
         QVERIFY(f.messages.isEmpty());
-        auto *list = f.child<QListWidget>("List1");
-        QCOMPARE(list->item(0)->text(), QStringLiteral("Roubos   240"));
-        const QString shown = list->item(1)->text();
+        auto *list = f.child<QListView>("List1");
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("Roubos   240"));
+        const QString shown = list->model()->index(1, 0).data().toString();
         QVERIFY2(shown.size() <= 210, qPrintable(QString::number(shown.size())));
         QVERIFY(shown.startsWith(QStringLiteral("AAAA")));
         QVERIFY(shown.contains(QChar(0x2026)));

@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProgressBar>
 #include <QSlider>
 #include <QStatusBar>
@@ -216,15 +216,15 @@ void TestMainWindowLayout::chosenEntryShowsItsSource()
 
     // A crime with its source, then one the sources file does not name.
     f.window.openLists();
-    auto *list = f.child<QListWidget>("List1");
-    list->setCurrentRow(0);
-    emit list->itemDoubleClicked(list->item(0));
+    auto *list = f.child<QListView>("List1");
+    list->setCurrentIndex(list->model()->index(0, 0));
+    emit list->doubleClicked(list->model()->index(0, 0));
     QVERIFY2(source->text().contains(QStringLiteral("SSP-SP")) &&
                  source->text().contains(QStringLiteral("2023")),
              qPrintable(source->text()));
     f.window.openLists();
-    list->setCurrentRow(1);
-    emit list->itemDoubleClicked(list->item(1));
+    list->setCurrentIndex(list->model()->index(1, 0));
+    emit list->doubleClicked(list->model()->index(1, 0));
     QCOMPARE(f.child<QLabel>("Label9")->text(), QStringLiteral("Sem fonte   60"));
     QCOMPARE(source->text(), QString());
 
@@ -248,11 +248,11 @@ void TestMainWindowLayout::listsShowSourcesAsTooltips()
     QFETCH(bool, sourcesFile);
     MainWindowFixture f(FakeClock().now(), withSources(sourcesFile));
     f.window.openLists();
-    auto *list = f.child<QListWidget>("List1");
+    auto *list = f.child<QListView>("List1");
     auto *states = f.child<QComboBox>("Homicidios");
-    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->model()->rowCount(), 2);
     QCOMPARE(states->count(), 2);
-    const QString crimeTip = list->item(0)->toolTip();
+    const QString crimeTip = list->model()->index(0, 0).data(Qt::ToolTipRole).toString();
     const QString stateTip = states->itemData(0, Qt::ToolTipRole).toString();
     if (sourcesFile) {
         QVERIFY2(crimeTip.contains(QStringLiteral("SSP-SP")) &&
@@ -264,7 +264,7 @@ void TestMainWindowLayout::listsShowSourcesAsTooltips()
         QCOMPARE(stateTip, QString());
     }
     // An entry the file does not name has no tooltip.
-    QCOMPARE(list->item(1)->toolTip(), QString());
+    QCOMPARE(list->model()->index(1, 0).data(Qt::ToolTipRole).toString(), QString());
     QCOMPARE(states->itemData(1, Qt::ToolTipRole).toString(), QString());
     QVERIFY(f.messages.isEmpty());
 }

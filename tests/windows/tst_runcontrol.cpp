@@ -14,7 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,7 +181,7 @@ void TestRunControl::playShowsCountingArea()
     f.play(); // no figure: the cover stays, the list is offered
     QVERIFY(!f.child<PictureBox>("Picture22")->isHidden());
     QVERIFY(!f.child<QFrame>("PainelList1")->isHidden());
-    QVERIFY(f.child<QListWidget>("List1")->count() > 0);
+    QVERIFY(f.child<QListView>("List1")->model()->rowCount() > 0);
 
     f.child<QLineEdit>("ParametroMes")->setText(QStringLiteral("3000"));
     f.play();

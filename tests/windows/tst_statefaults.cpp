@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -69,9 +69,9 @@ struct Fixture : MainWindowFixture
             control<QComboBox>("Homicidios")->setCurrentIndex(row);
             return;
         }
-        auto *list = control<QListWidget>("List1");
-        list->setCurrentRow(row);
-        emit list->itemDoubleClicked(list->item(row));
+        auto *list = control<QListView>("List1");
+        list->setCurrentIndex(list->model()->index(row, 0));
+        emit list->doubleClicked(list->model()->index(row, 0));
     }
     // Selects what the monthly field holds and types over it.
     void typeOver(const QString &digits)

@@ -18,7 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSlider>
@@ -45,11 +45,12 @@ int shippedEntries()
 }
 
 // The rows of a list that are entries, not the headings of their groups.
-int entryRows(const QListWidget *list)
+int entryRows(const QListView *list)
 {
     int entries = 0;
-    for (int row = 0; row < list->count(); ++row)
-        entries += (list->item(row)->flags() & Qt::ItemIsSelectable) ? 1 : 0;
+    const QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        entries += (model->flags(model->index(row, 0)) & Qt::ItemIsSelectable) ? 1 : 0;
     return entries;
 }
 
@@ -318,7 +319,7 @@ private slots:
         QCOMPARE(f.openedNames(), opened.isEmpty() ? QStringList() : QStringList{opened});
         QVERIFY(f.messages.isEmpty());
         if (listAfter)
-            QCOMPARE(entryRows(f.child<QListWidget>("List1")), shippedEntries());
+            QCOMPARE(entryRows(f.child<QListView>("List1")), shippedEntries());
         QCOMPARE(f.window.aboutWindow() && f.window.aboutWindow()->isVisible(), button == 4);
         QCOMPARE(f.window.editorLoaded() && f.window.patternEditor().isVisible(), button == 8);
     }
@@ -327,28 +328,30 @@ private slots:
     {
         Fixture f;
         f.child<PictureButton>("botao", 0)->click();
-        QCOMPARE(entryRows(f.child<QListWidget>("List1")), shippedEntries());
+        QCOMPARE(entryRows(f.child<QListView>("List1")), shippedEntries());
         f.writeDataFile(QStringLiteral("QuorvelParametros.txt"), "\"Roubos\",\"240\"\r\n");
 
         f.child<PictureButton>("botao", 0)->click(); // closes
         QVERIFY(f.child<QFrame>("PainelList1")->isHidden());
-        QCOMPARE(entryRows(f.child<QListWidget>("List1")), shippedEntries());
+        QCOMPARE(entryRows(f.child<QListView>("List1")), shippedEntries());
         f.child<PictureButton>("botao", 0)->click(); // reads the file as it is now
-        QCOMPARE(f.child<QListWidget>("List1")->count(), 1);
+        QCOMPARE(f.child<QListView>("List1")->model()->rowCount(), 1);
     }
 
     void resetClearsEveryFigure()
     {
         Fixture f;
         f.child<PictureButton>("botao", 0)->click();
-        QListWidget *list = f.child<QListWidget>("List1");
+        QListView *list = f.child<QListView>("List1");
         list->doItemsLayout();
-        // The list opens with the example line's group, then the robberies'.
-        QListWidgetItem *roubos =
-            list->findItems(QStringLiteral("Roubos em geral"), Qt::MatchStartsWith).value(0);
-        QVERIFY(roubos);
-        const QPoint row =
-            list->viewport()->mapTo(&f.window, list->visualItemRect(roubos).center());
+        // The list opens with the robberies' group.
+        const QModelIndex roubos =
+            list->model()
+                ->match(list->model()->index(0, 0), Qt::DisplayRole,
+                        QStringLiteral("Roubos em geral na"), 1, Qt::MatchStartsWith)
+                .value(0);
+        QVERIFY(roubos.isValid());
+        const QPoint row = list->viewport()->mapTo(&f.window, list->visualRect(roubos).center());
         QTest::mouseDClick(f.window.windowHandle(), Qt::LeftButton, {}, row);
         QCOMPARE(f.child<QLineEdit>("ParametroMes")->text(), QStringLiteral("11110,33"));
         // The choice blanked every wheel: remember how blank looks.
@@ -506,7 +509,7 @@ private slots:
         QVERIFY(target);
         QWidget *under = target;
         if (surface == "List1")
-            under = f.child<QListWidget>("List1")->viewport();
+            under = f.child<QListView>("List1")->viewport();
         const QPoint point = f.freePointOf(under);
         QVERIFY2(point.x() >= 0, "no free point on the surface");
         f.moveTo(point);

@@ -3,7 +3,8 @@
 #include "core/numbermask.h"
 #include "core/rates.h"
 #include "data/entrygroups.h"
-#include "windows/mainwindow/groupedentrylist.h"
+#include "windows/entrylist/groupedentrylist.h"
+#include "windows/entrylist/groupedentrymodel.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,34 +22,36 @@
 
 namespace {
 
+// Up to this many entries a list wraps a long text on several lines; a longer list keeps each
+// entry on one line, so that it shows at once without measuring every row.
+constexpr int kWrappedEntries = 5'000;
+
 // A list of entries under their groups' headings with its search field above it: the list's
 // own texts shown whole (a long one wraps, its figure with it), the exact names kept for the
 // choice.
-QListWidget *entryList(const QString &objectName, const QString &accessibleName,
-                       const IncidenceReading &reading, const SourcesTable &sources,
-                       QLineEdit *search, QWidget *parent)
+GroupedEntryList *entryList(const QString &objectName, const QString &accessibleName,
+                            const IncidenceReading &reading, const SourcesTable &sources,
+                            QLineEdit *search, QWidget *parent)
 {
-    auto *list = new QListWidget;
+    auto *list = new QListView(parent);
     list->setObjectName(objectName);
     list->setAccessibleName(accessibleName);
-    list->setWordWrap(true);
-    list->setTextElideMode(Qt::ElideNone);
     search->setObjectName(QStringLiteral("Busca") + objectName);
     search->setAccessibleName(QStringLiteral("Buscar em: ") + accessibleName);
     search->setPlaceholderText(QStringLiteral("Buscar: femin, bahia, sao paulo…"));
     auto *groups = new GroupedEntryList(list, search, parent);
-    const QStringList texts = reading.listTexts();
-    groups->fill(texts, reading.names, groupByIndicator(reading.names, sources));
-    for (qsizetype i = 0; i < reading.names.size(); ++i) {
-        if (QListWidgetItem *item = groups->itemOfEntry(int(i))) {
-            item->setData(Qt::UserRole, reading.names.at(i));
-            item->setToolTip(texts.value(i));
-        }
-    }
-    return list;
+    groups->fill(reading, groupByIndicator(reading.names, sources));
+    groups->setToolTips([names = reading.names, quantities = reading.quantities](int entry) {
+        return incidenceListText(names.value(entry), quantities.value(entry));
+    });
+    const bool wrapped = reading.names.size() <= kWrappedEntries;
+    list->setUniformItemSizes(!wrapped);
+    list->setWordWrap(wrapped);
+    list->setTextElideMode(wrapped ? Qt::ElideNone : Qt::ElideMiddle);
+    return groups;
 }
 
-QVBoxLayout *searchAbove(QLineEdit *search, QListWidget *list)
+QVBoxLayout *searchAbove(QLineEdit *search, QListView *list)
 {
     auto *column = new QVBoxLayout;
     column->addWidget(search);
@@ -78,8 +82,9 @@ ComparisonDialog::ComparisonDialog(const DataCatalog &files, const Comparison &o
 
 void ComparisonDialog::build(const DataCatalog &files)
 {
-    auto *crimeSearch = new QLineEdit;
-    auto *stateSearch = new QLineEdit;
+    // Made in the dialog, so that each field comes before its list in the keyboard's order.
+    auto *crimeSearch = new QLineEdit(this);
+    auto *stateSearch = new QLineEdit(this);
     m_crimes = entryList(QStringLiteral("ListaOcorrencias"), QStringLiteral("Ocorrências"),
                          files.parametros, files.sources, crimeSearch, this);
     m_states =
@@ -130,8 +135,8 @@ void ComparisonDialog::build(const DataCatalog &files)
     grid->addWidget(new QLabel(QStringLiteral("Estados")), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Escolhidos (de 2 a %1)").arg(kMaxComparedCounters)),
                     0, 2);
-    grid->addLayout(searchAbove(crimeSearch, m_crimes), 1, 0);
-    grid->addLayout(searchAbove(stateSearch, m_states), 1, 1);
+    grid->addLayout(searchAbove(crimeSearch, m_crimes->view()), 1, 0);
+    grid->addLayout(searchAbove(stateSearch, m_states->view()), 1, 1);
     grid->addWidget(m_chosen, 1, 2);
     grid->addWidget(addCrime, 2, 0);
     grid->addWidget(addState, 2, 1);
@@ -150,16 +155,14 @@ void ComparisonDialog::build(const DataCatalog &files)
     grid->addWidget(m_buttons, 4, 2);
     resize(900, 520);
 
-    auto addFrom = [this](QListWidget *list) {
-        if (const QListWidgetItem *item = list->currentItem())
-            addEntry(item->data(Qt::UserRole).toString());
-    };
-    connect(addCrime, &QPushButton::clicked, this, [this, addFrom] { addFrom(m_crimes); });
-    connect(addState, &QPushButton::clicked, this, [this, addFrom] { addFrom(m_states); });
-    connect(m_crimes, &QListWidget::itemDoubleClicked, this,
-            [this, addFrom] { addFrom(m_crimes); });
-    connect(m_states, &QListWidget::itemDoubleClicked, this,
-            [this, addFrom] { addFrom(m_states); });
+    for (auto [list, add] : {std::pair{m_crimes, addCrime}, std::pair{m_states, addState}}) {
+        connect(add, &QPushButton::clicked, this, [this, list = list] {
+            if (const int entry = list->currentEntry(); entry >= 0)
+                addEntry(list->model()->nameOf(entry));
+        });
+        connect(list, &GroupedEntryList::entryChosen, this,
+                [this, list = list](int entry) { addEntry(list->model()->nameOf(entry)); });
+    }
     connect(addTyped, &QPushButton::clicked, this, &ComparisonDialog::addTypedFigure);
     connect(m_typed, &QLineEdit::returnPressed, this, &ComparisonDialog::addTypedFigure);
     // What was said of the last figure typed no longer holds for a new one.

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class GroupedEntryList;
 class QButtonGroup;
 class QDialogButtonBox;
 class QLabel;
@@ -46,8 +47,8 @@ private:
     bool addOnce(const CounterChoice &choice);
 
     Comparison m_comparison;
-    QListWidget *m_crimes = nullptr;
-    QListWidget *m_states = nullptr;
+    GroupedEntryList *m_crimes = nullptr;
+    GroupedEntryList *m_states = nullptr;
     QLineEdit *m_typed = nullptr;
     QListWidget *m_chosen = nullptr;
     QButtonGroup *m_modes = nullptr;

@@ -2,10 +2,13 @@
 
 #include "core/clock.h"
 #include "core/counter.h"
+#include "core/fullscreenhints.h"
 #include "core/sharepicturetext.h"
 #include "windows/comparison/comparedcounter.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,11 @@ ComparisonView::ComparisonView(Clock &clock, QWidget *parent) : FullScreenView(c
     m_state->setObjectName(QStringLiteral("Estado"));
     m_state->setAlignment(Qt::AlignCenter);
     m_state->setStyleSheet(QStringLiteral("color: %1;").arg(kQuiet.name()));
+    // F10 is offered while there is another screen.
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &ComparisonView::showState,
+            Qt::QueuedConnection);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ComparisonView::showState,
+            Qt::QueuedConnection);
 
     showState();
 }
@@ -112,13 +120,13 @@ QString ComparisonView::stateText() const
 
 void ComparisonView::showState()
 {
-    QString state = isCounting() ? QStringLiteral("Contando") : QStringLiteral("Em pausa");
-    state +=
-        QStringLiteral(" · Espaço: iniciar ou pausar · Esc: voltar · F10: outra tela · Ctrl+S: "
-                       "salvar imagem");
-    if (const QString told = notice(); !told.isEmpty())
-        state = told;
-    m_state->setText(state);
+    QList<Counter::RunState> states;
+    for (const Counter *counter : std::as_const(m_counters))
+        states.append(counter->runState());
+    const QString told = notice();
+    m_state->setText(told.isEmpty() ? fullScreenHints(combinedRunState(states),
+                                                      int(QGuiApplication::screens().size()))
+                                    : told);
 }
 
 void ComparisonView::arrange()

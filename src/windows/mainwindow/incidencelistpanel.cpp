@@ -1,32 +1,57 @@
 #include "windows/mainwindow/incidencelistpanel.h"
 
 #include "data/entrygroups.h"
+#include "data/searchtext.h"
 #include "data/sourceline.h"
 #include "display/desktopservices.h"
-#include "windows/mainwindow/groupedentrylist.h"
+#include "windows/entrylist/groupedentrylist.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
-IncidenceListPanel::IncidenceListPanel(QFrame *panel, QListWidget *crimes, QLineEdit *crimeSearch,
+IncidenceListPanel::IncidenceListPanel(QFrame *panel, QListView *crimes, QLineEdit *crimeSearch,
                                        QComboBox *states, DesktopServices &desktop,
                                        DataCatalog &catalog, QWidget *window)
-    : QObject(window), m_panel(panel), m_crimes(crimes),
+    : QObject(window), m_panel(panel), m_crimeSearch(crimeSearch),
       m_crimeGroups(new GroupedEntryList(crimes, crimeSearch, this)), m_states(states),
       m_desktop(desktop), m_catalog(catalog), m_window(window)
 {
-    connect(m_crimes, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        // A heading is no entry.
-        if (const int entry = GroupedEntryList::entryIndex(item); entry >= 0)
-            emit entryChosen({entry, CurrentChoice::List::Crimes});
+    connect(m_crimeGroups, &GroupedEntryList::entryChosen, this, [this](int entry) {
+        emit entryChosen({entry, CurrentChoice::List::Crimes});
     });
     connect(m_states, &QComboBox::currentIndexChanged, this, [this](int index) {
-        emit entryChosen({index, CurrentChoice::List::States});
+        // Emptying the box, or a search that hides the state shown, is no choice.
+        if (index >= 0)
+            emit entryChosen({index, CurrentChoice::List::States});
     });
-    m_crimes->installEventFilter(this);
+    // The one search field finds states too.
+    connect(m_crimeSearch, &QLineEdit::textChanged, this, &IncidenceListPanel::filterStates);
+}
+
+void IncidenceListPanel::focusSearch()
+{
+    m_crimeSearch->setFocus(Qt::ShortcutFocusReason);
+    m_crimeSearch->selectAll();
+}
+
+void IncidenceListPanel::filterStates(const QString &query)
+{
+    // The box keeps every state at its index in the file (the index is the choice); those the
+    // search does not find are neither shown in its list nor reached with the arrow keys.
+    auto *model = qobject_cast<QStandardItemModel *>(m_states->model());
+    auto *popup = qobject_cast<QListView *>(m_states->view());
+    const QStringList words = searchWords(query);
+    for (int row = 0; row < m_states->count() && row < m_List3b.count(); ++row) {
+        const bool found = containsEveryWord(foldForSearch(m_List3b.items.at(row)), words);
+        if (QStandardItem *item = model ? model->item(row) : nullptr)
+            item->setEnabled(found);
+        if (popup)
+            popup->setRowHidden(row, !found);
+    }
 }
 
 QString IncidenceListPanel::crimesFileName()
@@ -41,7 +66,8 @@ QString IncidenceListPanel::statesFileName()
 
 void IncidenceListPanel::clear()
 {
-    m_crimeGroups->clear();
+    // The crimes' list is replaced as a whole by the next fill, or kept when its file is
+    // unchanged.
     m_List2.clear();
     m_List3.clear();
     {
@@ -59,8 +85,7 @@ QString IncidenceListPanel::read()
     clear();
     QString failedFile;
     const IncidenceReading &crimes = m_catalog.parametros;
-    m_crimeGroups->fill(crimes.listTexts(), crimes.names,
-                        groupByIndicator(crimes.names, m_catalog.sources));
+    m_crimeGroups->fill(crimes, groupByIndicator(crimes.names, m_catalog.sources));
     m_List2.items = crimes.quantities;
     m_List3.items = crimes.names;
     if (crimes.failed()) {
@@ -79,17 +104,18 @@ QString IncidenceListPanel::read()
         if (states.failed())
             failedFile = statesFileName();
     }
+    filterStates(m_crimeSearch->text());
     showSources();
     return failedFile;
 }
 
 void IncidenceListPanel::showSources()
 {
-    for (int row = 0; row < m_List3.count(); ++row) {
-        QListWidgetItem *item = m_crimeGroups->itemOfEntry(row);
-        if (const auto source = m_catalog.sources.find(m_List3.items.at(row)); source && item)
-            item->setToolTip(sourceDetails(*source));
-    }
+    // Asked for when a tooltip shows, not for each of a long list's entries at once.
+    m_crimeGroups->setToolTips([this](int entry) {
+        const auto source = m_catalog.sources.find(m_List3.items.value(entry));
+        return source ? sourceDetails(*source) : QString();
+    });
     for (int row = 0; row < m_states->count() && row < m_List3b.count(); ++row) {
         if (const auto source = m_catalog.sources.find(m_List3b.items.at(row)))
             m_states->setItemData(row, sourceDetails(*source), Qt::ToolTipRole);
@@ -118,7 +144,7 @@ bool IncidenceListPanel::makeCurrent(const Row &row)
 std::optional<IncidenceListPanel::Row> IncidenceListPanel::select(const QString &name)
 {
     if (const qsizetype row = m_List3.items.indexOf(name); row >= 0) {
-        m_crimes->setCurrentItem(m_crimeGroups->itemOfEntry(int(row)));
+        m_crimeGroups->setCurrentEntry(int(row));
         return Row{int(row), CurrentChoice::List::Crimes};
     }
     if (const qsizetype row = m_List3b.items.indexOf(name); row >= 0) {
@@ -127,18 +153,4 @@ std::optional<IncidenceListPanel::Row> IncidenceListPanel::select(const QString 
         return Row{int(row), CurrentChoice::List::States};
     }
     return std::nullopt;
-}
-
-bool IncidenceListPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_crimes && event->type() == QEvent::KeyPress) {
-        // Enter and Space choose the entry, as a double click does.
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const int entry = GroupedEntryList::entryIndex(m_crimes->currentItem());
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && entry >= 0) {
-            emit entryChosen({entry, CurrentChoice::List::Crimes});
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }

@@ -14,14 +14,14 @@ class QComboBox;
 class GroupedEntryList;
 class QFrame;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QWidget;
 
 // The main window's incidence list panel: reads the crimes' file into List1 and the states'
 // file into Homicidios, each entry with its source as a tooltip, reports a file it could not
 // read, and turns a row into the entry it stands for. List1 groups the crimes under what they
-// count and shows those its search field finds. A double click, Enter or Space on a crime, or
-// a state picked in the box, choose that entry (entryChosen).
+// count; its search field finds crimes in List1 and states in the box. A double click, Enter or
+// Space on a crime, or a state picked in the box, choose that entry (entryChosen).
 class IncidenceListPanel : public QObject
 {
     Q_OBJECT
@@ -35,13 +35,14 @@ public:
     };
 
     // catalog: the data files the lists show; window: where the file error report shows.
-    IncidenceListPanel(QFrame *panel, QListWidget *crimes, QLineEdit *crimeSearch,
-                       QComboBox *states, DesktopServices &desktop, DataCatalog &catalog,
-                       QWidget *window);
+    IncidenceListPanel(QFrame *panel, QListView *crimes, QLineEdit *crimeSearch, QComboBox *states,
+                       DesktopServices &desktop, DataCatalog &catalog, QWidget *window);
 
     // Fills both lists from the files (read again where they changed on disk) and shows the
     // panel; the name of the file that could not be read, or empty.
     QString read();
+    // Puts the keyboard in the search field, its text selected so that typing replaces it.
+    void focusSearch();
     // The message about a file that could not be read.
     void reportFailure(const QString &fileName) const;
 
@@ -65,15 +66,13 @@ public:
 signals:
     void entryChosen(const IncidenceListPanel::Row &row);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void clear();
     void showSources();
+    void filterStates(const QString &query);
 
     QFrame *m_panel;
-    QListWidget *m_crimes;
+    QLineEdit *m_crimeSearch;
     GroupedEntryList *m_crimeGroups;
     QComboBox *m_states;
     DesktopServices &m_desktop;

@@ -16,7 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 MainWindow::MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop,
                        QString dataDirectory, QWidget *parent)

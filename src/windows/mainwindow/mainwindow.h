@@ -46,7 +46,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -319,7 +319,7 @@ private:
     QGroupBox *Frame1 = nullptr;
     PictureBox *Picture22 = nullptr;
     QFrame *PainelList1 = nullptr;
-    QListWidget *List1 = nullptr;
+    QListView *List1 = nullptr;
     // Filters List1 as the user types, above it.
     QLineEdit *BuscaOcorrencias = nullptr;
     QFrame *Picture42 = nullptr;

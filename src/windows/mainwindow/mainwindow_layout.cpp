@@ -20,7 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -380,7 +380,7 @@ void MainWindow::buildListPanel()
     BuscaOcorrencias->setAccessibleName(QStringLiteral("Buscar na lista de ocorrências"));
     BuscaOcorrencias->setPlaceholderText(QStringLiteral("Buscar: femin, bahia, sao paulo…"));
     place(BuscaOcorrencias, 90, 360, 5900, 330);
-    List1 = named(new QListWidget(PainelList1), QStringLiteral("List1"));
+    List1 = named(new QListView(PainelList1), QStringLiteral("List1"));
     List1->setMouseTracking(true);
     List1->viewport()->setMouseTracking(true);
     List1->setAccessibleName(QStringLiteral("Lista de ocorrências"));

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/counter.h"
 #include "core/counttext.h"
+#include "core/fullscreenhints.h"
 #include "core/linebreaks.h"
 #include "display/odometerview.h"
 #include "display/paintcache.h"
@@ -326,20 +327,7 @@ QString PresentationView::runStateText() const
 {
     if (const QString told = notice(); !told.isEmpty())
         return told;
-    // With a projector plugged in, the key that moves the view there (or back).
-    const QString otherScreen =
-        QGuiApplication::screens().size() > 1 ? QStringLiteral("  ·  F10: outra tela") : QString();
-    switch (m_counter.runState()) {
-    case Counter::RunState::Running:
-        return QStringLiteral("Contando  ·  Espaço: pausar  ·  Esc: voltar") + otherScreen;
-    case Counter::RunState::Paused:
-        return QStringLiteral("Pausado  ·  Espaço: continuar  ·  Esc: voltar") + otherScreen;
-    case Counter::RunState::OverCapacity:
-        return QStringLiteral("Capacidade excedida  ·  Esc: voltar") + otherScreen;
-    case Counter::RunState::Stopped:
-        break;
-    }
-    return QStringLiteral("Parado  ·  Espaço: iniciar  ·  Esc: voltar") + otherScreen;
+    return fullScreenHints(m_counter.runState(), int(QGuiApplication::screens().size()));
 }
 
 void PresentationView::refresh()
