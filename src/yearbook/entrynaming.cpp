@@ -170,8 +170,8 @@ QString noteText(const PublishedFigure &figure, qint64 yearly, int year)
 
 QString hourlyPatternName(Indicator indicator, int year, int edition)
 {
-    const QString kind = indicator == Indicator::PhoneThefts ? QStringLiteral("Furtos")
-                                                             : QStringLiteral("Roubos");
+    const QString kind =
+        indicator == Indicator::PhoneThefts ? QStringLiteral("Furtos") : QStringLiteral("Roubos");
     return QStringLiteral("%1 de celulares por hora — Brasil, %2 (Anuário %3)")
         .arg(kind, QString::number(year), QString::number(edition));
 }

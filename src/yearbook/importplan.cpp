@@ -168,9 +168,10 @@ TextFile readTextFile(const std::optional<QByteArray> &bytes)
     const DecodedText decoded = decodeText(*bytes);
     // Plain ASCII stays in the files' traditional code page, as the pattern editor keeps it.
     file.byteOrderMark = bytes->startsWith("\xEF\xBB\xBF");
-    file.encoding = decoded.encoding == TextEncoding::Utf8 && (file.byteOrderMark || !isAscii(*bytes))
-                        ? TextEncoding::Utf8
-                        : TextEncoding::Windows1252;
+    file.encoding =
+        decoded.encoding == TextEncoding::Utf8 && (file.byteOrderMark || !isAscii(*bytes))
+            ? TextEncoding::Utf8
+            : TextEncoding::Windows1252;
     if (!decoded.text.contains(u'\r') && decoded.text.contains(u'\n'))
         file.lineEnd = QStringLiteral("\n");
     const QString &text = decoded.text;
@@ -383,8 +384,7 @@ void Planner::markGroups()
     for (const Indicator indicator :
          {Indicator::ViolentDeaths, Indicator::PoliceKillings, Indicator::Feminicides,
           Indicator::Rapes, Indicator::PhoneRobberies, Indicator::PhoneThefts})
-        byIndicatorText.insert(yearbooknames::indicatorText(indicator),
-                               groupKey(indicator, false));
+        byIndicatorText.insert(yearbooknames::indicatorText(indicator), groupKey(indicator, false));
     const TextFile &sources = m_files[yearbookfiles::sources()];
     QHash<QString, QString> groupBySourceName;
     for (const Line &line : sources.lines) {
@@ -417,7 +417,8 @@ PlannedEntry Planner::planEntry(const EditionEntry &entry)
     TextFile &incidences = file(statesFile ? yearbookfiles::states() : yearbookfiles::crimes());
     TextFile &sources = file(yearbookfiles::sources());
     // The name may stand in either incidence file: wherever it is, it is the user's entry.
-    TextFile &otherIncidences = file(statesFile ? yearbookfiles::crimes() : yearbookfiles::states());
+    TextFile &otherIncidences =
+        file(statesFile ? yearbookfiles::crimes() : yearbookfiles::states());
     const qsizetype incidenceLine = incidences.find(planned.name);
     const qsizetype sourceLine = sources.find(planned.name);
     const bool inOther = otherIncidences.find(planned.name) >= 0;
@@ -471,8 +472,8 @@ PlannedEntry Planner::planEntry(const EditionEntry &entry)
         const std::optional<qint64> stated = statedYearly(sources.lines[sourceLine].items);
         const std::optional<double> monthly =
             monthlyValue(incidences.lines[incidenceLine].items.value(1));
-        const bool matches = stated && monthly &&
-                             std::abs(*monthly - double(*stated) / 12.0) < 0.006;
+        const bool matches =
+            stated && monthly && std::abs(*monthly - double(*stated) / 12.0) < 0.006;
         if (!matches)
             keptBecause = QStringLiteral("o número foi mudado à mão");
     }
@@ -483,10 +484,10 @@ PlannedEntry Planner::planEntry(const EditionEntry &entry)
         return planned;
     }
 
-    planned.change = planned.before.yearly == planned.after.yearly &&
-                             planned.before.year == planned.after.year
-                         ? EntryChange::Unchanged
-                         : EntryChange::Renewed;
+    planned.change =
+        planned.before.yearly == planned.after.yearly && planned.before.year == planned.after.year
+            ? EntryChange::Unchanged
+            : EntryChange::Renewed;
     incidences.lines[incidenceLine] = Line{quoted(incidenceItems), incidenceItems, group};
     sources.lines[sourceLine] = Line{quoted(sourceItems), sourceItems, group};
     return planned;
@@ -632,11 +633,10 @@ ImportPlan Planner::plan()
 
     for (const EditionEntry &entry : entries) {
         const PublishedFigure &figure = *entry.current;
-        auto indicator = std::find_if(plan.indicators.begin(), plan.indicators.end(),
-                                      [&](const IndicatorPlan &held) {
-                                          return held.indicator == figure.indicator &&
-                                                 held.capitals == figure.capital;
-                                      });
+        auto indicator = std::find_if(
+            plan.indicators.begin(), plan.indicators.end(), [&](const IndicatorPlan &held) {
+                return held.indicator == figure.indicator && held.capitals == figure.capital;
+            });
         if (indicator == plan.indicators.end()) {
             plan.indicators.append(IndicatorPlan{figure.indicator, figure.capital, {}});
             indicator = plan.indicators.end() - 1;
@@ -740,9 +740,10 @@ QString previewText(const ImportPlan &plan)
             text += QStringLiteral("  ") + note + u'\n';
     }
     const QStringList files = plan.changedFiles();
-    text += u'\n' + (files.isEmpty() ? QStringLiteral("Nenhum arquivo muda.")
-                                     : QStringLiteral("Arquivos que mudam: ") +
-                                           files.join(QStringLiteral(", ")) + u'.') +
+    text += u'\n' +
+            (files.isEmpty() ? QStringLiteral("Nenhum arquivo muda.")
+                             : QStringLiteral("Arquivos que mudam: ") +
+                                   files.join(QStringLiteral(", ")) + u'.') +
             u'\n';
     return text;
 }
