@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build ccache pkg-config
           qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev qt6-svg-dev
           xvfb xauth xdotool dbus-daemon at-spi2-core
-          qt6-translations-l10n)
+          qt6-translations-l10n libquazip1-qt6-dev)
 # Extra packages for a caller that needs more (the sanitizer and fuzz builds want clang).
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
