@@ -92,10 +92,15 @@ QString keptFilesFolderName()
 
 DataFilesReading readDataFiles(const QString &directory)
 {
+    return readDataFiles([&](const QString &name) { return QDir(directory).filePath(name); });
+}
+
+DataFilesReading readDataFiles(const std::function<QString(const QString &)> &pathOf)
+{
     DataFilesReading reading;
     for (const QString &name : yearbookfiles::all()) {
         bool failed = false;
-        const std::optional<QByteArray> bytes = readWhole(QDir(directory).filePath(name), failed);
+        const std::optional<QByteArray> bytes = readWhole(pathOf(name), failed);
         if (failed) {
             reading.error = QStringLiteral("não foi possível ler %1").arg(name);
             return reading;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Putting an import's files in the data folder, and taking them back.
 //
 // Before anything is written, the files as they were are kept in a hidden folder beside them
@@ -20,6 +22,9 @@ struct DataFilesReading
     QString error;
 };
 DataFilesReading readDataFiles(const QString &directory);
+// The same, each file at the path `pathOf` gives for its name (the shipped copy a start would
+// renew, before the data folder is set up).
+DataFilesReading readDataFiles(const std::function<QString(const QString &)> &pathOf);
 
 // Writes the plan's changed files into the folder, keeping what they were. Empty on success,
 // otherwise the reason in Portuguese, and every file is as it was. Refused when a file changed

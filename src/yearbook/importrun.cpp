@@ -1,6 +1,5 @@
 #include "yearbook/importrun.h"
 
-#include "yearbook/importapply.h"
 #include "yearbook/importplan.h"
 
 namespace {
@@ -9,8 +8,8 @@ const QString kProgram = QStringLiteral("quorvel-counter: ");
 
 } // namespace
 
-ImportRun runYearbookImport(const YearbookReading &reading, const QString &dataDirectory,
-                            bool apply)
+ImportRun runYearbookImport(const YearbookReading &reading, const DataFilesReading &files,
+                            const QString &applyTo)
 {
     ImportRun run;
     if (!reading.edition) {
@@ -22,7 +21,6 @@ ImportRun runYearbookImport(const YearbookReading &reading, const QString &dataD
             u'\n';
         return run;
     }
-    const DataFilesReading files = readDataFiles(dataDirectory);
     if (!files.error.isEmpty()) {
         run.exitStatus = kDataFileWriteStatus;
         run.err = kProgram + files.error + u'\n';
@@ -30,17 +28,17 @@ ImportRun runYearbookImport(const YearbookReading &reading, const QString &dataD
     }
     const ImportPlan plan = planImport(*reading.edition, files.files);
     run.out = previewText(plan);
-    if (!apply) {
+    if (applyTo.isEmpty()) {
         run.out += QStringLiteral("Nada foi gravado: use --aplicar para atualizar os arquivos.\n");
         return run;
     }
-    if (const QString reason = applyImport(plan, dataDirectory); !reason.isEmpty()) {
+    if (const QString reason = applyImport(plan, applyTo); !reason.isEmpty()) {
         run.exitStatus = kDataFileWriteStatus;
         run.err = kProgram + QStringLiteral("Nada foi atualizado: ") + reason + u'\n';
         return run;
     }
     run.out += plan.changedFiles().isEmpty()
                    ? QStringLiteral("Os arquivos já estavam atualizados.\n")
-                   : QStringLiteral("Arquivos atualizados em %1.\n").arg(dataDirectory);
+                   : QStringLiteral("Arquivos atualizados em %1.\n").arg(applyTo);
     return run;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "yearbook/importapply.h"
 #include "yearbook/publishedfigures.h"
 
 #include <QString>
@@ -18,9 +19,9 @@ inline constexpr int kNotAYearbookStatus = 2;
 // Exit status of a data file that cannot be read or written.
 inline constexpr int kDataFileWriteStatus = 1;
 
-// The reading of the file the user gave, then the preview and, when `apply`, the update of
-// the data folder. A reading without an edition ends with kNotAYearbookStatus and the
-// reader's reason; a data file that cannot be read or written with kDataFileWriteStatus and
-// its reason, every file as it was.
-ImportRun runYearbookImport(const YearbookReading &reading, const QString &dataDirectory,
-                            bool apply);
+// The reading of the file the user gave and of the data files, then the preview and, when
+// `applyTo` names the data folder, its update. A reading without an edition ends with
+// kNotAYearbookStatus and the reader's reason; a data file that cannot be read or written
+// with kDataFileWriteStatus and its reason, every file as it was.
+ImportRun runYearbookImport(const YearbookReading &reading, const DataFilesReading &files,
+                            const QString &applyTo = QString());

@@ -177,7 +177,8 @@ void TestImportApply::commandLineRun()
     else
         reading.error = "o arquivo não é uma planilha (.xlsx) nem uma tabela (.csv)";
 
-    const ImportRun run = runYearbookImport(reading, folder.path(), apply);
+    const ImportRun run =
+        runYearbookImport(reading, readDataFiles(folder.path()), apply ? folder.path() : QString());
     QTEST(run.exitStatus, "status");
     QTEST(run.err, "err");
     const QStringList out = run.out.split(u'\n', Qt::SkipEmptyParts);
