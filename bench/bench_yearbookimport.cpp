@@ -7,13 +7,20 @@
 // both; then the process's peak resident memory.
 //
 // Run: ./bench_yearbookimport [runs] [spreadsheet]
+//
+// With "picture FILE.png" it draws instead the guide's picture of the update's preview: the
+// dialog over a copy of the shipped data files, with the shipped spreadsheet chosen.
 
+#include "windows/yearbookimport/yearbookimportdialog.h"
 #include "yearbook/importapply.h"
 #include "yearbook/importplan.h"
 #include "yearbook/yearbookreader.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -29,15 +36,31 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+const QString kSpreadsheet = QStringLiteral(QUORVEL_ASSETS "/yearbook/anuario-2025-dados.xlsx");
+
+int drawPreview(const QString &picture)
+{
+    QTemporaryDir data;
+    const QDir shipped(QStringLiteral(QUORVEL_ASSETS "/data"));
+    for (const QString &name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), QDir(data.path()).filePath(name));
+    YearbookImportDialog dialog(data.path(), &readYearbook, {});
+    dialog.resize(900, 620);
+    dialog.showFile(kSpreadsheet);
+    dialog.show();
+    QApplication::processEvents();
+    return dialog.grab().save(picture) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "picture") == 0)
+        return drawPreview(QString::fromLocal8Bit(argv[2]));
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    const QString spreadsheet =
-        argc > 2 ? QString::fromLocal8Bit(argv[2])
-                 : QStringLiteral(QUORVEL_ASSETS "/yearbook/anuario-2025-dados.xlsx");
+    const QString spreadsheet = argc > 2 ? QString::fromLocal8Bit(argv[2]) : kSpreadsheet;
     const DataFilesReading files = readDataFiles(QStringLiteral(QUORVEL_ASSETS "/data"));
 
     std::vector<double> reading;
