@@ -12,7 +12,8 @@ status=0
 # Each harness with the seed folder it starts from: the pattern file's two harnesses (reading
 # in memory, saving on disk) share theirs.
 for pair in incidence:incidence sources:sources commandline:commandline \
-            distribution_read:distribution distribution:distribution textcodec:textcodec; do
+            distribution_read:distribution distribution:distribution textcodec:textcodec \
+            yearbook:yearbook; do
     reader="${pair%%:*}"
     corpus="${pair#*:}"
     if [ -n "${FUZZ_HARNESSES:-}" ] && [[ " $FUZZ_HARNESSES " != *" $reader "* ]]; then

@@ -43,6 +43,9 @@ struct PublishedFigure
     bool capital = false; // a row of the capitals' table
     QList<YearFigure> years;
     QString table; // the table's number in this edition, as its sheet says it: "06"
+    // The table the older years come from, when another one holds the series (the violent
+    // deaths since 2012: "02"); empty when every year comes from `table`.
+    QString seriesTable;
 };
 
 // The share of a day's occurrences in each hour (00h to 23h), summing to about 1, as the one

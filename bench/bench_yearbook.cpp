@@ -1,0 +1,60 @@
+// How long the publisher's spreadsheet (1.7 MB, 179 sheets) takes to read into figures, and
+// the most memory the process holds while it does: the median of several reads, the slowest,
+// and the peak resident size (the limits: 1 s and 100 MB).
+//
+// Run: ./bench_yearbook [runs] [file]
+
+#include "yearbook/yearbookreader.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+long peakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const QString path = argc > 2
+                             ? QString::fromLocal8Bit(argv[2])
+                             : QStringLiteral(QUORVEL_ASSETS "/yearbook/anuario-2025-dados.xlsx");
+    const long before = peakResidentKilobytes();
+    std::vector<double> milliseconds;
+    int figures = 0;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const YearbookReading reading = readYearbook(path);
+        milliseconds.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (!reading.edition) {
+            std::fprintf(stderr, "%s\n", qPrintable(reading.error));
+            return 1;
+        }
+        figures = int(reading.edition->figures.size());
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const long peak = peakResidentKilobytes();
+    std::printf("yearbook read (%d figures), %d runs: median %.1f ms, slowest %.1f ms\n", figures,
+                runs, milliseconds[milliseconds.size() / 2], milliseconds.back());
+    std::printf("peak resident memory: %.1f MB (%.1f MB before the first read)\n", peak / 1024.0,
+                before / 1024.0);
+    const bool within = milliseconds.back() <= 1000.0 && peak <= 100 * 1024;
+    std::printf("%s\n", within ? "within 1 s and 100 MB" : "OVER 1 s or 100 MB");
+    return within ? 0 : 2;
+}
