@@ -559,8 +559,12 @@ void Planner::planHistory(const QList<EditionEntry> &entries, ImportPlan &plan)
         std::map<int, std::pair<const YearFigure *, QString>> years;
         for (const PublishedFigure *row : rows) {
             for (const YearFigure &year : row->years) {
+                // The older years of a row may come from the indicator's series table.
+                const bool older = &year != &row->years.constLast();
+                const QString table =
+                    older && !row->seriesTable.isEmpty() ? row->seriesTable : row->table;
                 if (year.year > 0 && !years.count(year.year))
-                    years[year.year] = {&year, row->table};
+                    years[year.year] = {&year, table};
             }
         }
         for (const auto &[year, figure] : years) {

@@ -25,8 +25,8 @@ YearbookReading yearbook(const QString &path)
     edition.newestYear = 2024;
     edition.publication = "Anuário Brasileiro de Segurança Pública 2025 (FBSP)";
     edition.figures = {
-        {Indicator::ViolentDeaths, "Bahia", "Bahia", false, {{2024, 6036.0, 40.6}}, "01"},
-        {Indicator::ViolentDeaths, "Salvador", "Bahia", true, {{2024, 1215.0, 49.8}}, "06"},
+        {Indicator::ViolentDeaths, "Bahia", "Bahia", false, {{2024, 6036.0, 40.6}}, "01", {}},
+        {Indicator::ViolentDeaths, "Salvador", "Bahia", true, {{2024, 1215.0, 49.8}}, "06", {}},
     };
     return {edition, QString()};
 }

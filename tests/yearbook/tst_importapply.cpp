@@ -39,8 +39,8 @@ YearbookEdition edition()
     edition.newestYear = 2024;
     edition.publication = "Anuário Brasileiro de Segurança Pública 2025 (FBSP)";
     edition.figures = {
-        {Indicator::ViolentDeaths, "Bahia", "Bahia", false, {{2024, 6036.0, 40.6}}, "01"},
-        {Indicator::Rapes, "Bahia", "Bahia", false, {{2024, 5323.0, std::nullopt}}, "34"},
+        {Indicator::ViolentDeaths, "Bahia", "Bahia", false, {{2024, 6036.0, 40.6}}, "01", {}},
+        {Indicator::Rapes, "Bahia", "Bahia", false, {{2024, 5323.0, std::nullopt}}, "34", {}},
     };
     return edition;
 }

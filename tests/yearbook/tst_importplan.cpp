@@ -15,7 +15,7 @@ YearFigure year(int y, std::optional<double> count, std::optional<double> rate =
 PublishedFigure figure(Indicator indicator, const QString &place, const QString &unit,
                        QList<YearFigure> years, const QString &table, bool capital = false)
 {
-    return PublishedFigure{indicator, place, unit, capital, std::move(years), table};
+    return PublishedFigure{indicator, place, unit, capital, std::move(years), table, {}};
 }
 
 YearbookEdition edition2025()
