@@ -44,7 +44,8 @@ int drawPreview(const QString &picture)
     const QDir shipped(QStringLiteral(QUORVEL_ASSETS "/data"));
     for (const QString &name : shipped.entryList(QDir::Files))
         QFile::copy(shipped.filePath(name), QDir(data.path()).filePath(name));
-    YearbookImportDialog dialog(data.path(), &readYearbook, {});
+    YearbookImportDialog dialog(data.path(), [](const QString &path) { return readYearbook(path); },
+                                {});
     dialog.resize(900, 620);
     dialog.showFile(kSpreadsheet);
     dialog.show();
