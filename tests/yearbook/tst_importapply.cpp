@@ -158,6 +158,11 @@ void TestImportApply::commandLineRun_data()
                                   << "" << false;
     QTest::newRow("applied") << true << true << 0 << "Arquivos atualizados em FOLDER."
                              << "" << true;
+    QTest::newRow("a data file that cannot be written")
+        << true << true << 1 << ""
+        << "quorvel-counter: Nada foi atualizado: não foi possível "
+           "gravar QuorvelHistorico.txt: "
+        << false;
     QTest::newRow("not a yearbook")
         << false << true << 2 << ""
         << "quorvel-counter: o arquivo não é uma planilha (.xlsx) nem uma tabela (.csv)\n"
@@ -171,6 +176,10 @@ void TestImportApply::commandLineRun()
     QFETCH(QString, lastOut);
     QTemporaryDir folder;
     putFiles(folder.path(), startingFiles());
+    // A link to a file of the system's, which takes no new version even from root.
+    if (QByteArray(QTest::currentDataTag()).startsWith("a data file"))
+        QVERIFY(QFile::link("/proc/version", folder.filePath("QuorvelHistorico.txt")));
+    const DataFilesState before = filesIn(folder.path());
     YearbookReading reading;
     if (isYearbook)
         reading.edition = edition();
@@ -179,13 +188,19 @@ void TestImportApply::commandLineRun()
 
     const ImportRun run =
         runYearbookImport(reading, readDataFiles(folder.path()), apply ? folder.path() : QString());
+    QFETCH(QString, err);
     QTEST(run.exitStatus, "status");
-    QTEST(run.err, "err");
-    const QStringList out = run.out.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(out.value(out.size() - 1), lastOut.replace("FOLDER", folder.path()));
+    if (err.isEmpty())
+        QCOMPARE(run.err, QString());
+    else
+        QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
+    if (!lastOut.isEmpty()) {
+        const QStringList out = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(out.value(out.size() - 1), lastOut.replace("FOLDER", folder.path()));
+    }
     if (isYearbook)
         QVERIFY(run.out.contains("  Estupros na Bahia: nova, 5.323 (2024)\n"));
-    QTEST(filesIn(folder.path()) != startingFiles(), "changed");
+    QTEST(filesIn(folder.path()) != before, "changed");
 }
 
 QTEST_GUILESS_MAIN(TestImportApply)
