@@ -63,3 +63,33 @@ for size in 390,844 1920,1080; do
     done
 done
 rm -rf "$user_data"
+
+# The page of a comparison: six counters on a full HD screen, and three in the guide's
+# 600 × 400 frame, inside a page of its own.
+user_data="$(mktemp -d)"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=pt_BR.UTF-8 \
+    XDG_DATA_HOME="$user_data" "$build/src/quorvel-counter" \
+    -e Bahia -e "São Paulo" -e Brasil -e "Roubos em geral na cidade de São Paulo" \
+    -e "Feminicídios no Brasil" -e "Latrocínios na cidade de São Paulo" --modo ano \
+    --pagina "$user_data/comparacao.html"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=pt_BR.UTF-8 \
+    XDG_DATA_HOME="$user_data" "$build/src/quorvel-counter" \
+    -e Bahia -e "São Paulo" -e Brasil --modo ano --pagina "$user_data/tres.html"
+cat >"$user_data/site.html" <<'HTML'
+<!DOCTYPE html>
+<html lang="pt-BR"><body style="margin:0; padding:20px; background:#d9d9d6">
+<iframe src="tres.html" title="Estimativas, contando agora"
+        style="width:600px; height:400px; border:0; display:block"></iframe>
+</body></html>
+HTML
+for shot in comparacao.html:1920,1080:pagina-comparacao-1920 \
+    site.html:640,440:pagina-comparacao-quadro; do
+    IFS=: read -r page size name <<<"$shot"
+    profile="$(mktemp -d)"
+    chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+        --disable-background-networking --disable-component-update --disable-sync \
+        --user-data-dir="$profile" --hide-scrollbars --window-size="$size" \
+        --screenshot="$root/docs/imagens/$name.png" "file://$user_data/$page" 2>/dev/null
+    rm -rf "$profile"
+done
+rm -rf "$user_data"

@@ -39,3 +39,7 @@ QString periodText(AccumulationMode mode, const QDate &today);
 // inside a name).
 QString countSentence(const CountDescription &what, AccumulationMode mode, const QDate &today,
                       const QLocale &locale = QLocale());
+
+// What a typed figure is, for the source line when a title stands in the sentence:
+// "A partir de 937 ocorrências por mês".
+QString typedBasisText(double monthly, const QLocale &locale = QLocale());

@@ -34,11 +34,12 @@ QString defaultPictureFileName(const QDateTime &at)
     return QStringLiteral("quorvel-%1.png").arg(at.toString(QStringLiteral("yyyy-MM-dd-HHmm")));
 }
 
-QString pictureDateText(const QDateTime &at)
+QString pictureDateText(const QDateTime &at, const QString &zoneName)
 {
-    return QStringLiteral("em %1 às %2")
-        .arg(at.date().toString(QStringLiteral("dd/MM/yyyy")),
-             at.time().toString(QStringLiteral("HH:mm")));
+    const QString when = QStringLiteral("em %1 às %2")
+                             .arg(at.date().toString(QStringLiteral("dd/MM/yyyy")),
+                                  at.time().toString(QStringLiteral("HH:mm")));
+    return zoneName.isEmpty() ? when : when + QStringLiteral(", ") + zoneName;
 }
 
 QString pictureProgramText()
@@ -55,4 +56,29 @@ QString pictureSourcesText(const QStringList &sources)
             lines.append(line);
     }
     return lines.join(QStringLiteral("  ·  "));
+}
+
+NumberedSources numberedSources(const QStringList &perCounter)
+{
+    NumberedSources numbered;
+    QStringList distinct;
+    for (const QString &source : perCounter) {
+        const QString line = source.trimmed();
+        if (line.isEmpty()) {
+            numbered.notes.append(QString());
+            continue;
+        }
+        qsizetype index = distinct.indexOf(line);
+        if (index < 0) {
+            index = distinct.size();
+            distinct.append(line);
+            // "Fonte: " is said by the panel's note; the caption names the source itself.
+            const QString named = line.startsWith(QLatin1String("Fonte: "))
+                                      ? line.mid(int(QLatin1String("Fonte: ").size()))
+                                      : line;
+            numbered.captionLines.append(QStringLiteral("(%1) %2").arg(index + 1).arg(named));
+        }
+        numbered.notes.append(QStringLiteral("Fonte (%1)").arg(index + 1));
+    }
+    return numbered;
 }

@@ -31,8 +31,9 @@ std::optional<QByteArray> pictureFormatFor(QStringView fileName);
 // "quorvel-AAAA-MM-DD-HHMM.png" for that instant: sorted by name, the pictures are in order.
 QString defaultPictureFileName(const QDateTime &at);
 
-// "em 10/12/2026 às 14:32": when the count in the picture stood as shown.
-QString pictureDateText(const QDateTime &at);
+// "em 10/12/2026 às 14:32, horário de Brasília": when the count in the picture stood as
+// shown, in the zone named as a page names it (no zone named when `zoneName` is empty).
+QString pictureDateText(const QDateTime &at, const QString &zoneName = QString());
 
 // The program's name, drawn small at the caption's end.
 QString pictureProgramText();
@@ -40,3 +41,14 @@ QString pictureProgramText();
 // The sources of the figures shown, one after another ("Fonte: …, dados de 2022"); the same
 // line twice (two counters of one source) is said once, and empty lines are left out.
 QString pictureSourcesText(const QStringList &sources);
+
+// The sources of several counters in one picture, each named once: the caption's lines, numbered
+// in order of first use ("(1) Anuário …, dados de 2024"), and for each counter the note its
+// panel shows in place of the line ("Fonte (1)"); a counter without a source (a typed figure)
+// gets an empty note.
+struct NumberedSources
+{
+    QStringList notes;        // one a counter, in order
+    QStringList captionLines; // one a distinct source
+};
+NumberedSources numberedSources(const QStringList &perCounter);

@@ -3,6 +3,8 @@
 #include "core/audiencelocale.h"
 #include "data/sourceline.h"
 
+#include <cmath>
+
 DescribedCount describeCount(const CurrentChoice &choice, std::optional<double> typedMonthly,
                              const SourcesTable &sources, const QString &title)
 {
@@ -20,5 +22,9 @@ DescribedCount describeCount(const CurrentChoice &choice, std::optional<double> 
         described.what.typedMonthly = typedMonthly;
     }
     described.what.title = title.trimmed();
+    // A title takes the figure's place in the sentence: the source line keeps it.
+    if (!described.what.title.isEmpty() && !choice.isEntry() && typedMonthly &&
+        std::isfinite(*typedMonthly))
+        described.source = typedBasisText(*typedMonthly, audienceLocale());
     return described;
 }

@@ -13,7 +13,8 @@ struct DescribedCount
 {
     CountDescription what;
     // The source line and the rate per 100,000 inhabitants; empty when the sources file does
-    // not know the entry, and for a typed figure.
+    // not know the entry, and for a typed figure, whose source line says the figure when a
+    // title stands for it in the sentence.
     QString source;
     QString rate;
 };

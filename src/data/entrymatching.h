@@ -10,7 +10,7 @@ struct EntryNameMatch
     QString name;
     // Several entries match ignoring case and accents: their names, in file order.
     QStringList ambiguous;
-    // No entry matches: up to kEntrySuggestions names closest to the one typed.
+    // No entry matches: up to kEntrySuggestions names that look like the one typed.
     QStringList closest;
 };
 
@@ -22,6 +22,8 @@ QString looseEntryName(const QString &name);
 
 // `names` in file order (the crime list, then the states). The exact name first; else the one
 // name equal to `typed` ignoring case and accents (the same name in both files is one name);
-// else several such names are ambiguous, and with none the closest names are offered: names
-// that hold the typed text first, then by the fewest letters to change, in file order.
+// else several such names are ambiguous. With none, up to kEntrySuggestions names that look
+// like what was typed are offered: names holding every typed word, in file order, then names
+// whose words each come within a slip of a typed word (one letter in five, a swap of two
+// neighbours counting as one), the nearest first. A text like no name gets no suggestion.
 EntryNameMatch matchEntryName(const QString &typed, const QStringList &names);

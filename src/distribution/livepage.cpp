@@ -2,6 +2,7 @@
 
 #include "core/counttext.h"
 #include "core/intervaltext.h"
+#include "core/linebreaks.h"
 #include "core/rates.h"
 #include "core/recount.h"
 #include "core/sharepicturetext.h"
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -116,12 +118,13 @@ QString counterMarkup(const LivePageCounter &counter, int index, bool single,
                        "<span class=\"decimais\">%3</span></p>\n")
             .arg(overCapacity ? QStringLiteral(" hidden") : QString(), parts.whole, parts.decimals);
     html += paragraph(QStringLiteral("capacidade"), kCapacityMessage, !overCapacity);
-    html += paragraph(QStringLiteral("ritmo"), averagePaceText(in.dailyRate));
+    // Durations and figures whole on a line, as the page's script writes them too.
+    html += paragraph(QStringLiteral("ritmo"), keptTogether(averagePaceText(in.dailyRate)));
     if (counter.pattern)
         html += paragraph(QStringLiteral("ritmo-hora"),
-                          hourPaceText(dailyPaceNow(in), counter.pattern->name));
+                          keptTogether(hourPaceText(dailyPaceNow(in), counter.pattern->name)));
     if (const QString source = sourceText(counter); !source.isEmpty())
-        html += paragraph(QStringLiteral("fonte"), source);
+        html += paragraph(QStringLiteral("fonte"), keptTogether(source));
     html += QStringLiteral("</section>\n");
     return html;
 }
@@ -144,6 +147,17 @@ QJsonObject counterData(const LivePageCounter &counter)
         data[QStringLiteral("padrao")] = counter.pattern->name;
     }
     return data;
+}
+
+// The columns of a comparison's grid: one row up to three counters, then two rows (four as
+// two by two), so that every cell is as wide as the others and six fit one screen.
+int comparisonColumns(int counters)
+{
+    if (counters <= 3)
+        return std::max(counters, 1);
+    if (counters == 4)
+        return 2;
+    return std::min((counters + 1) / 2, 4);
 }
 
 QString pageTemplate()
@@ -174,6 +188,22 @@ QString localTimeZoneId()
 {
     const QByteArray id = QTimeZone::systemTimeZoneId();
     return id.isEmpty() ? QStringLiteral("UTC") : QString::fromUtf8(id);
+}
+
+QString timeZoneIdOf(const QDateTime &at)
+{
+    switch (at.timeSpec()) {
+    case Qt::TimeZone:
+        return QString::fromUtf8(at.timeZone().id());
+    case Qt::UTC:
+        return QStringLiteral("UTC");
+    case Qt::OffsetFromUTC:
+        return at.offsetFromUtc() == 0 ? QStringLiteral("UTC")
+                                       : QString::fromUtf8(at.timeZone().id());
+    case Qt::LocalTime:
+        break;
+    }
+    return localTimeZoneId();
 }
 
 QString timeZoneSpokenName(const QString &timeZoneId)
@@ -210,7 +240,9 @@ QByteArray livePageHtml(const LivePage &page)
     QString body;
     if (!single)
         body += QStringLiteral("<h1 class=\"titulo\">Estimativas comparadas</h1>\n");
-    body += QStringLiteral("<div class=\"contadores\">\n");
+    body += single ? QStringLiteral("<div class=\"contadores\">\n")
+                   : QStringLiteral("<div class=\"contadores\" style=\"--colunas:%1\">\n")
+                         .arg(comparisonColumns(int(page.counters.size())));
     for (int i = 0; i < page.counters.size(); ++i)
         body += counterMarkup(page.counters.at(i), i, single, page.madeAt);
     body += QStringLiteral("</div>\n");

@@ -44,6 +44,9 @@ struct LivePage
 // The IANA name of the local time zone, "UTC" when the system does not say.
 QString localTimeZoneId();
 
+// The zone an instant is given in: its own zone, UTC, or else the machine's.
+QString timeZoneIdOf(const QDateTime &at);
+
 // How the page names the time it counts in: "horário de Brasília" for the zones that keep
 // Brasília's time, the city for Brazil's other zones ("horário de Manaus"), otherwise the
 // zone's own name ("fuso horário Europe/Lisbon").

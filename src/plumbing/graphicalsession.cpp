@@ -38,7 +38,9 @@ QString noGraphicalSessionText()
 {
     return QStringLiteral(
         "quorvel-counter: Não há sessão gráfica (nem DISPLAY nem WAYLAND_DISPLAY): a janela do\n"
-        "programa precisa de uma. Abra o programa numa sessão gráfica ou, para gravar a\n"
-        "imagem da contagem sem tela, use --imagem, por exemplo:\n"
-        "  quorvel-counter --entrada Bahia --imagem bahia.png\n");
+        "programa precisa de uma. Abra o programa numa sessão gráfica ou trabalhe sem tela:\n"
+        "  --imagem grava a imagem da contagem, por exemplo:\n"
+        "    quorvel-counter --entrada Bahia --imagem bahia.png\n"
+        "  --pagina grava uma página que conta sozinha no navegador, por exemplo:\n"
+        "    quorvel-counter --entrada Bahia --pagina bahia.html\n");
 }

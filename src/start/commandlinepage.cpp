@@ -1,6 +1,7 @@
 #include "start/commandlinepage.h"
 
 #include "core/clock.h"
+#include "core/countsentence.h"
 #include "data/sourceline.h"
 #include "distribution/choicesetup.h"
 #include "distribution/livepage.h"
@@ -37,8 +38,12 @@ PageRun writeStartPage(const StartOptions &options, Clock &clock, const DataCata
         counter.mode = options.mode.value_or(AccumulationMode::Dia);
         counter.pattern = prepared.pattern;
         counter.stopsAtCapacity = !options.comparison();
-        if (options.title && !options.comparison())
+        if (options.title && !options.comparison()) {
             counter.what.title = *options.title;
+            // The title takes the figure's place in the sentence: the source line keeps it.
+            if (!prepared.choice.isEntry() && !options.title->trimmed().isEmpty())
+                counter.source = typedBasisText(counter.monthly, portuguese);
+        }
         page.counters.append(counter);
     }
     if (page.counters.isEmpty())

@@ -17,7 +17,8 @@ namespace {
 
 PictureRun refused(int status, const QString &message)
 {
-    return {status, QStringLiteral("quorvel-counter: %1\n").arg(message), QString(), QString()};
+    return {status, QStringLiteral("quorvel-counter: %1\n").arg(message), QString(), QString(),
+            QString()};
 }
 
 // The file written whole or not at all.
@@ -31,7 +32,7 @@ PictureRun writePicture(const QImage &image, const QString &path, const QString 
         return refused(
             kPictureWriteErrorStatus,
             QStringLiteral("Não foi possível salvar a imagem em %1: %2").arg(path, reason));
-    return {0, QString(), count, QString()};
+    return {0, QString(), count, QString(), QString()};
 }
 
 // Several choices: the comparison view, every counter at the clock's instant.
@@ -92,6 +93,7 @@ PictureRun writeCountPicture(const StartOptions &options, Clock &clock, const Da
     const QImage image = SharePicture(view).draw(options.pictureSize, clock.now());
     PictureRun run = writePicture(image, *options.pictureFile, view.odometer()->text());
     run.sentence = view.sentence();
+    run.source = view.sourceText();
     return run;
 }
 

@@ -17,8 +17,10 @@ struct PictureRun
     // What the wheels read in the picture, e.g. "6355,0421"; for a comparison every count,
     // in order, separated by blanks.
     QString count;
-    // The sentence the picture of one count says (its title, or what is counted).
+    // The sentence the picture of one count says (its title, or what is counted), and its
+    // source line (for a typed figure under a title, the figure it counts from).
     QString sentence;
+    QString source;
 };
 
 // Exit status of a picture that could not be written.

@@ -25,10 +25,11 @@ QString readCsvTable(const QByteArray &bytes, SheetGrid &grid)
     QString field;
     bool quoted = false;
     bool fieldStarted = false;
+    qint64 cellsKept = 0;
     const auto endField = [&]() -> bool {
         if (field.size() > SpreadsheetLimits::maxCellCharacters)
             return false;
-        if (cells->size() < SheetGrid::maxColumns)
+        if (cells->size() < SheetGrid::maxColumns && ++cellsKept <= SpreadsheetLimits::maxCells)
             cells->append(SheetCell{field, std::nullopt});
         field.clear();
         fieldStarted = false;
@@ -63,7 +64,7 @@ QString readCsvTable(const QByteArray &bytes, SheetGrid &grid)
                 ++i;
             if (!endField())
                 return tooLong;
-            if (++rowNumber > SpreadsheetLimits::maxRows)
+            if (++rowNumber > SpreadsheetLimits::maxRows || cellsKept > SpreadsheetLimits::maxCells)
                 return u"tem linhas demais (mais de %1): não é uma tabela do Anuário"_s.arg(
                     brazilianInteger(SpreadsheetLimits::maxRows));
             cells = &grid.appendRow(rowNumber);

@@ -2,6 +2,8 @@
 
 #include "yearbook/yearbooktext.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace {
@@ -47,14 +49,24 @@ constexpr std::array<UnitText, 27> units{{
 
 std::optional<FederativeUnit> federativeUnit(const QString &nameOrLetters)
 {
+    // Every row of every table asks: the names are made comparable once.
+    static const QStringList comparableNames = [] {
+        QStringList names;
+        for (const UnitText &unit : units)
+            names.append(comparable(QString::fromUtf16(unit.name)));
+        return names;
+    }();
+    if (nameOrLetters.size() > 40)
+        return std::nullopt;
     const QString wanted = comparable(withoutFootnoteMarks(nameOrLetters));
     if (wanted.isEmpty())
         return std::nullopt;
-    for (const UnitText &unit : units) {
-        const QString name = QString::fromUtf16(unit.name);
+    for (size_t i = 0; i < units.size(); ++i) {
+        const UnitText &unit = units[i];
         const QString letters = QString::fromUtf16(unit.letters);
-        if (wanted == comparable(name) || wanted == letters.toLower())
-            return FederativeUnit{name, letters, QString::fromUtf16(unit.capital)};
+        if (wanted == comparableNames[qsizetype(i)] || wanted == letters.toLower())
+            return FederativeUnit{QString::fromUtf16(unit.name), letters,
+                                  QString::fromUtf16(unit.capital)};
     }
     return std::nullopt;
 }

@@ -14,7 +14,11 @@ std::optional<int> hourOf(const QString &text)
 {
     static const QRegularExpression hour(QStringLiteral("^(\\d{1,2})\\s*h$"),
                                          QRegularExpression::CaseInsensitiveOption);
-    const auto match = hour.match(text.trimmed());
+    // Most cells are not hours: the regular expression only sees a short text ending in h.
+    const QString bare = text.trimmed();
+    if (bare.size() < 2 || bare.size() > 4 || bare.back().toLower() != u'h')
+        return std::nullopt;
+    const auto match = hour.match(bare);
     if (!match.hasMatch())
         return std::nullopt;
     return match.captured(1).toInt();

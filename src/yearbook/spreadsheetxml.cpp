@@ -186,6 +186,7 @@ QString readSheet(const QByteArray &bytes, const QStringList &sharedStrings, int
     QList<SheetCell> *cells = nullptr;
     int rowNumber = 0;
     int rowsRead = 0;
+    qint64 cellsKept = 0;
     while (nextStart(xml, error)) {
         const QStringView name = xml.name();
         if (name == u"row") {
@@ -248,16 +249,23 @@ QString readSheet(const QByteArray &bytes, const QStringList &sharedStrings, int
                 if (ok)
                     cell.number = value;
             }
-            if (cells->size() <= column)
+            if (cells->size() <= column) {
+                cellsKept += column + 1 - cells->size();
+                if (cellsKept > SpreadsheetLimits::maxCells)
+                    return u"tem células demais (mais de %1): não é uma tabela do Anuário"_s.arg(
+                        brazilianInteger(SpreadsheetLimits::maxCells));
                 cells->resize(column + 1);
+            }
             (*cells)[column] = std::move(cell);
         } else if (name == u"mergeCell") {
-            if (const auto range = rangeOf(xml.attributes().value(QLatin1String("ref")))) {
-                // A header's merged block is a few cells; a huge one (a note across the page)
-                // is filled only in the rows the sheet has, column count bounded.
+            // A header's merged block is a few cells; a huge one tells the tables nothing
+            // and would only copy a text over and over.
+            const auto range = rangeOf(xml.attributes().value(QLatin1String("ref")));
+            if (range && qint64(range->lastRow - range->firstRow + 1) *
+                                 (range->lastColumn - range->firstColumn + 1) <=
+                             SpreadsheetLimits::maxMergedCells)
                 grid.fillMerged(range->firstRow, range->firstColumn, range->lastRow,
                                 range->lastColumn);
-            }
         }
     }
     return error;

@@ -23,6 +23,8 @@ struct WorkbookSheet
 namespace SpreadsheetLimits {
 constexpr int maxCellCharacters = 32767; // the most a spreadsheet cell holds
 constexpr int maxRows = 10000;
+constexpr int maxCells = 400000;     // a table has a few thousand
+constexpr int maxMergedCells = 4096; // a merged block larger than this is no header
 constexpr int maxSharedStrings = 1000000;
 constexpr int maxSheets = 1000;
 } // namespace SpreadsheetLimits

@@ -109,8 +109,17 @@ void TestCountSentence::placeOpensTheSentence_data()
         << "Roubos em geral na cidade de São Paulo"
         << "cidade de São Paulo"
         << "roubos"
-        << "Roubos em geral na cidade de São Paulo: estimativa de roubos em 2026, no ritmo de "
-           "2024";
+        << "Roubos em geral na cidade de São Paulo: estimativa em 2026, no ritmo de 2024";
+    QTest::newRow("a city's crime said once")
+        << "Latrocínios na cidade de São Paulo"
+        << "cidade de São Paulo"
+        << "latrocínios"
+        << "Latrocínios na cidade de São Paulo: estimativa em 2026, no ritmo de 2024";
+    QTest::newRow("a name that does not say the crime")
+        << "Ocorrências na cidade de São Paulo"
+        << "cidade de São Paulo"
+        << "roubos"
+        << "Ocorrências na cidade de São Paulo: estimativa de roubos em 2026, no ritmo de 2024";
     QTest::newRow("no indicator: the name")
         << "Homicidios em São Paulo"
         << "São Paulo" << QString()

@@ -43,6 +43,8 @@ private slots:
     void fileNameAndDate();
     void sourcesText_data();
     void sourcesText();
+    void numberedSources_data();
+    void numberedSources();
     void replacesExistingFileWhole();
     void failedWriteLeavesDiskAsItWas_data();
     void failedWriteLeavesDiskAsItWas();
@@ -91,27 +93,36 @@ void TestSharePictureText::pictureSize()
 void TestSharePictureText::fileNameAndDate_data()
 {
     QTest::addColumn<QDateTime>("at");
+    QTest::addColumn<QString>("zone");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("date");
 
-    QTest::newRow("afternoon") << QDateTime(QDate(2026, 12, 10), QTime(14, 32, 59))
-                               << "quorvel-2026-12-10-1432.png"
-                               << "em 10/12/2026 às 14:32";
-    QTest::newRow("just after midnight, one-digit month")
-        << QDateTime(QDate(2027, 1, 2), QTime(0, 5)) << "quorvel-2027-01-02-0005.png"
+    QTest::newRow("afternoon, in Brasília's time")
+        << QDateTime(QDate(2026, 12, 10), QTime(14, 32, 59)) << "horário de Brasília"
+        << "quorvel-2026-12-10-1432.png"
+        << "em 10/12/2026 às 14:32, horário de Brasília";
+    QTest::newRow("a server in UTC, after midnight")
+        << QDateTime(QDate(2026, 12, 13), QTime(2, 19)) << "horário UTC"
+        << "quorvel-2026-12-13-0219.png"
+        << "em 13/12/2026 às 02:19, horário UTC";
+    QTest::newRow("just after midnight, one-digit month, no zone")
+        << QDateTime(QDate(2027, 1, 2), QTime(0, 5)) << ""
+        << "quorvel-2027-01-02-0005.png"
         << "em 02/01/2027 às 00:05";
     QTest::newRow("last minute of the year")
-        << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 30)) << "quorvel-2026-12-31-2359.png"
-        << "em 31/12/2026 às 23:59";
+        << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 30)) << "horário de Manaus"
+        << "quorvel-2026-12-31-2359.png"
+        << "em 31/12/2026 às 23:59, horário de Manaus";
 }
 
 void TestSharePictureText::fileNameAndDate()
 {
     QFETCH(QDateTime, at);
+    QFETCH(QString, zone);
     QFETCH(QString, fileName);
     QFETCH(QString, date);
     QCOMPARE(defaultPictureFileName(at), fileName);
-    QCOMPARE(pictureDateText(at), date);
+    QCOMPARE(pictureDateText(at, zone), date);
 }
 
 void TestSharePictureText::sourcesText_data()
@@ -134,6 +145,40 @@ void TestSharePictureText::sourcesText()
     QFETCH(QStringList, sources);
     QFETCH(QString, text);
     QCOMPARE(pictureSourcesText(sources), text);
+}
+
+// A comparison's picture: each source once in the caption, each counter pointing to its own.
+void TestSharePictureText::numberedSources_data()
+{
+    QTest::addColumn<QStringList>("perCounter");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QStringList>("caption");
+
+    const QString fbsp = QStringLiteral("Fonte: Anuário Brasileiro de Segurança Pública 2025 "
+                                        "(FBSP), dados de 2024");
+    const QString ssp = QStringLiteral("Fonte: SSP-SP, dados de 2023");
+    QTest::newRow("four counters of one source")
+        << QStringList{fbsp, fbsp, fbsp, fbsp}
+        << QStringList{"Fonte (1)", "Fonte (1)", "Fonte (1)", "Fonte (1)"}
+        << QStringList{"(1) Anuário Brasileiro de Segurança Pública 2025 (FBSP), dados de 2024"};
+    QTest::newRow("two sources and a typed figure, numbered by first use")
+        << QStringList{ssp, QString(), fbsp, ssp}
+        << QStringList{"Fonte (1)", "", "Fonte (2)", "Fonte (1)"}
+        << QStringList{"(1) SSP-SP, dados de 2023",
+                       "(2) Anuário Brasileiro de Segurança Pública 2025 (FBSP), dados de 2024"};
+    QTest::newRow("a line without the word, blanks around")
+        << QStringList{"  Linha de exemplo do programa "} << QStringList{"Fonte (1)"}
+        << QStringList{"(1) Linha de exemplo do programa"};
+    QTest::newRow("typed figures only")
+        << QStringList{QString(), QString()} << QStringList{"", ""} << QStringList();
+}
+
+void TestSharePictureText::numberedSources()
+{
+    QFETCH(QStringList, perCounter);
+    const NumberedSources numbered = ::numberedSources(perCounter);
+    QTEST(numbered.notes, "notes");
+    QTEST(numbered.captionLines, "caption");
 }
 
 void TestSharePictureText::replacesExistingFileWhole()

@@ -2,6 +2,7 @@
 // rate, or the figure typed by hand; a title stands for the what.
 #include "data/countdescription.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QTest>
 
@@ -14,6 +15,12 @@ SourcesTable sources()
         u"\"MVI\",\"40,6\",\"mortes violentas intencionais\"\r\n"
         u"\"Homicidios em São Paulo\",\"São Paulo\",\"\",\"\",\"Linha de exemplo do "
         u"programa\"\r\n"));
+}
+
+SourcesTable shippedSources()
+{
+    return readSourcesFile(
+        QDir(QStringLiteral(QUORVEL_ASSETS "/data")).filePath(sourcesFileName()));
 }
 
 CurrentChoice entry(const QString &name)
@@ -59,12 +66,19 @@ private slots:
                                                        << ""
                                                        << ""
                                                        << "";
+        // The title stands for the figure in the sentence: the source line says it instead.
         QTest::newRow("typed figure, title trimmed") << ""
                                                      << "  Minha cidade "
                                                      << ""
                                                      << ""
-                                                     << ""
+                                                     << "A partir de 937 ocorrências por mês"
                                                      << "";
+        QTest::newRow("typed figure, said by the sentence") << ""
+                                                            << ""
+                                                            << ""
+                                                            << ""
+                                                            << ""
+                                                            << "";
     }
     void describesTheChoice()
     {
@@ -81,6 +95,62 @@ private slots:
         // Only a typed figure is said as a figure.
         QCOMPARE(described.what.typedMonthly,
                  name.isEmpty() ? std::optional<double>(937.0) : std::optional<double>());
+    }
+
+    // The sentences of shipped entries, as a class reads them: what is counted said once.
+    void shippedSentences_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("a city's crime, month")
+            << "Latrocínios na cidade de São Paulo"
+            << "Latrocínios na cidade de São Paulo: estimativa neste mês, dezembro de 2026, no "
+               "ritmo de 2023";
+        QTest::newRow("a city's crime of two words")
+            << "Homicídios dolosos na cidade de São Paulo"
+            << "Homicídios dolosos na cidade de São Paulo: estimativa neste mês, dezembro de "
+               "2026, no ritmo de 2023";
+        QTest::newRow("a broader name than its indicator")
+            << "Roubos em geral na cidade de São Paulo"
+            << "Roubos em geral na cidade de São Paulo: estimativa neste mês, dezembro de 2026, "
+               "no ritmo de 2023";
+        QTest::newRow("a state's crime")
+            << "Estupros no estado de São Paulo"
+            << "Estupros no estado de São Paulo: estimativa neste mês, dezembro de 2026, no "
+               "ritmo de 2022";
+        QTest::newRow("a state by its proper name")
+            << "Feminicídios na Bahia"
+            << "Bahia: estimativa de feminicídios neste mês, dezembro de 2026, no ritmo de 2024";
+        QTest::newRow("a state's violent deaths")
+            << "Ceará"
+            << "Ceará: estimativa de mortes violentas intencionais neste mês, dezembro de 2026, "
+               "no ritmo de 2022";
+        QTest::newRow("the program's example line")
+            << "Homicidios em São Paulo"
+            << "Homicidios em São Paulo: estimativa neste mês, dezembro de 2026";
+    }
+    void shippedSentences()
+    {
+        QFETCH(QString, name);
+        const DescribedCount described = describeCount(entry(name), {}, shippedSources(), {});
+        QTEST(countSentence(described.what, AccumulationMode::Mes, QDate(2026, 12, 10)),
+              "sentence");
+    }
+
+    // Every shipped entry: its indicator appears once in its sentence, or not at all.
+    void noShippedSentenceSaysItsIndicatorTwice()
+    {
+        const SourcesTable sources = shippedSources();
+        QVERIFY(sources.size() > 50);
+        for (const QString &name : sources.names()) {
+            const DescribedCount described = describeCount(entry(name), {}, sources, {});
+            const QString sentence =
+                countSentence(described.what, AccumulationMode::Ano, QDate(2026, 12, 10));
+            const QString indicator = described.what.indicator;
+            if (indicator.isEmpty())
+                continue;
+            QVERIFY2(sentence.count(indicator, Qt::CaseInsensitive) <= 1, qPrintable(sentence));
+        }
     }
 };
 

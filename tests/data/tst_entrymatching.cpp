@@ -3,6 +3,7 @@
 #include "data/entrylisting.h"
 #include "data/entrymatching.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -20,6 +21,8 @@ class TestEntryMatching : public QObject
 private slots:
     void matchesTypedName_data();
     void matchesTypedName();
+    void suggestsShippedNames_data();
+    void suggestsShippedNames();
     void listsEveryEntry();
 };
 
@@ -49,15 +52,12 @@ void TestEntryMatching::matchesTypedName_data()
                                              << "Sao Paulo" << QStringList() << QStringList();
     QTest::newRow("ambiguous") << "são paulo"
                                << "" << QStringList{"Sao Paulo", "São Paulo"} << QStringList();
-    // Names holding "paulo" first (the two of 4 changes, then the long one), then the rest by
-    // changes, 4 each, in file order.
-    QTest::newRow("unknown: closest names")
+    // Names holding "paulo", in file order; none of the others looks like it.
+    QTest::newRow("unknown: names holding the word")
         << "paulo"
-        << "" << QStringList()
-        << QStringList{"Sao Paulo", "São Paulo", "Homicidios em São Paulo", "Roubos", "Bahia"};
-    QTest::newRow("a letter more")
-        << "Acree"
-        << "" << QStringList() << QStringList{"Acre", "Bahia", "Roubos", "Sao Paulo", "São Paulo"};
+        << "" << QStringList() << QStringList{"Homicidios em São Paulo", "Sao Paulo", "São Paulo"};
+    QTest::newRow("a letter more") << "Acree"
+                                   << "" << QStringList() << QStringList{"Acre"};
     QTest::newRow("nothing typed") << ""
                                    << "" << QStringList() << QStringList();
 }
@@ -68,6 +68,52 @@ void TestEntryMatching::matchesTypedName()
     const EntryNameMatch match = matchEntryName(typed, kNames);
     QTEST(match.name, "name");
     QTEST(match.ambiguous, "ambiguous");
+    QTEST(match.closest, "closest");
+}
+
+// The shipped lists, as a name is typed at the command line: what is offered must look like it.
+void TestEntryMatching::suggestsShippedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("closest");
+
+    // Only the names with Bahia, the shortest (nearest) first: not Pará, Acre, Amapá or Ceará.
+    QTest::newRow("two letters swapped")
+        << "bahai"
+        << ""
+        << QStringList{"Bahia", "Estupros na Bahia", "Feminicídios na Bahia",
+                       "Mortes por intervenção policial na Bahia"};
+    QTest::newRow("the state, without accents") << "sao paulo"
+                                                << "São Paulo" << QStringList();
+    // Every feminicide entry holds the word: the country's comes first, as in the list.
+    QTest::newRow("a crime, every place holding it")
+        << "feminicidios"
+        << ""
+        << QStringList{"Feminicídios no Brasil", "Feminicídios no Acre", "Feminicídios em Alagoas",
+                       "Feminicídios no Amazonas", "Feminicídios na Bahia"};
+    // The name holding every word first; "parana" is two letters from "paraiba".
+    QTest::newRow("a crime and a place, every word held")
+        << "estupro na paraiba"
+        << "" << QStringList{"Estupros na Paraíba", "Estupros no Paraná"};
+    // "paraiva" is a letter from "paraiba" and two from "parana": the nearer first.
+    QTest::newRow("a place mistyped")
+        << "estupros na paraiva"
+        << "" << QStringList{"Estupros na Paraíba", "Estupros no Paraná"};
+    QTest::newRow("like nothing") << "xyz"
+                                  << "" << QStringList();
+}
+
+void TestEntryMatching::suggestsShippedNames()
+{
+    const QDir data(QStringLiteral(QUORVEL_ASSETS "/data"));
+    const QStringList names =
+        readIncidenceFile(data.filePath(QStringLiteral("QuorvelParametros.txt"))).names +
+        readIncidenceFile(data.filePath(QStringLiteral("Quorvelhomicidios.txt"))).names;
+    QVERIFY(names.size() > 70);
+    QFETCH(QString, typed);
+    const EntryNameMatch match = matchEntryName(typed, names);
+    QTEST(match.name, "name");
     QTEST(match.closest, "closest");
 }
 

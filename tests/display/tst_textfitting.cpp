@@ -1,10 +1,14 @@
 // The largest type that fits a box: the sizes tried, the smallest when nothing fits, and
 // a text that may wrap against one that may not.
+#include "core/linebreaks.h"
 #include "display/textfitting.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTextLayout>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(TextFitting::Step)
 
@@ -32,6 +36,7 @@ private slots:
     void largestThatFits_data();
     void largestThatFits();
     void wrappedAgainstOneLine();
+    void keptTextWrapsWhole();
 };
 
 void TestTextFitting::largestThatFits_data()
@@ -91,6 +96,40 @@ void TestTextFitting::wrappedAgainstOneLine()
     QCOMPARE(fittingPixelSize(QFont(), kLine, box, fitting), 20);
     fitting.wraps = false;
     QCOMPARE(fittingPixelSize(QFont(), kLine, box, fitting), 19);
+}
+
+// At every width a pace line can be given, its duration and its last two words stay on one
+// line: the no-break spaces are honoured by the layout the labels use.
+void TestTextFitting::keptTextWrapsWhole()
+{
+    const QString text =
+        keptTogether(QStringLiteral("uma vítima a cada 1 h 26 min, no ritmo de 2024"));
+    const QString duration = keptTogether(QStringLiteral("1 h 26 min,"));
+    const QString last = keptTogether(QStringLiteral("de 2024"));
+    QFont font;
+    font.setPixelSize(20);
+    const QFontMetrics metrics(font);
+    const int widest = metrics.horizontalAdvance(text);
+    for (int width = metrics.horizontalAdvance(duration) + 1; width < widest; width += 3) {
+        QTextLayout layout(text, font);
+        QTextOption option(Qt::AlignCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.append(text.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+        QVERIFY2(lines.size() > 1 || width >= widest, qPrintable(QString::number(width)));
+        const auto holds = [&lines](const QString &part) {
+            return std::any_of(lines.cbegin(), lines.cend(),
+                               [&part](const QString &line) { return line.contains(part); });
+        };
+        QVERIFY2(holds(duration), qPrintable(plainSpaces(lines.join(u'|'))));
+        QVERIFY2(holds(last), qPrintable(plainSpaces(lines.join(u'|'))));
+    }
 }
 
 QTEST_MAIN(TestTextFitting)

@@ -103,7 +103,9 @@ void TestLivePage::countOfTheMoment()
     // Without script the page says when it counted, and in which time.
     QVERIFY(html.contains(QStringLiteral("<time datetime=\"2026-03-10T12:00:00.000-03:00\">"
                                          "10/03/2026 às 12:00:00</time>, horário de Brasília")));
-    QVERIFY(html.contains(QStringLiteral("uma vítima a cada 46 min 7 s, em média")));
+    // Its duration whole on a line, its last two words together (no-break spaces).
+    QVERIFY(html.contains(
+        QStringLiteral("uma vítima a cada 46\u00a0min\u00a07\u00a0s, em\u00a0média")));
     QVERIFY(html.contains(QStringLiteral("\"zona\":\"America/Sao_Paulo\"")));
 }
 
@@ -114,10 +116,10 @@ void TestLivePage::paceLines()
     // Hour 14 is in the third quarter of the day: 33.33 % of a day of 99.99 %, a third of the
     // day in six hours, so the pace is 4/3 of 31.23 a day: one every 2075 s.
     const QString html = page(counter, inSaoPaulo(QDate(2026, 3, 10), QTime(14, 37, 25)));
-    QVERIFY(html.contains(QStringLiteral("<p class=\"ritmo\">uma vítima a cada 46 min 7 s, em "
-                                         "média</p>\n<p class=\"ritmo-hora\">nesta hora, uma a "
-                                         "cada 34 min 35 s, pelo padrão horário «Padrão de "
-                                         "teste»</p>")));
+    QVERIFY(html.contains(QStringLiteral(
+        "<p class=\"ritmo\">uma vítima a cada 46\u00a0min\u00a07\u00a0s, em\u00a0média</p>\n"
+        "<p class=\"ritmo-hora\">nesta hora, uma a cada 34\u00a0min\u00a035\u00a0s, pelo padrão "
+        "horário «Padrão de\u00a0teste»</p>")));
     // Without a pattern there is no second line.
     QVERIFY(!page(typed(937, AccumulationMode::Dia), inSaoPaulo(QDate(2026, 3, 10), QTime(14, 0)))
                  .contains(QStringLiteral("ritmo-hora\">")));
@@ -132,9 +134,9 @@ void TestLivePage::selfContained()
     const QString html = page(counter, inSaoPaulo(QDate(2026, 3, 10), QTime(12, 0)));
     QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"pt-BR\">")));
     QVERIFY(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
-    QVERIFY(
-        html.contains(QStringLiteral("<p class=\"fonte\">Fonte: Anuário de teste, dados de "
-                                     "2024 · taxa de 40,6 por 100 mil habitantes em 2024</p>")));
+    QVERIFY(html.contains(
+        QStringLiteral("<p class=\"fonte\">Fonte: Anuário de teste, dados de "
+                       "2024 · taxa de 40,6 por 100\u00a0mil habitantes em\u00a02024</p>")));
     QVERIFY(html.contains(QStringLiteral("Quorvel Counter")));
     // Nothing that would make a browser ask for anything.
     static const QRegularExpression outside(

@@ -15,7 +15,7 @@ class TestGraphicalSession : public QObject
 private slots:
     void sessionFromEnvironment_data();
     void sessionFromEnvironment();
-    void messageSaysHowToMakeAPicture();
+    void messageSaysHowToWorkWithoutAScreen();
     void saveFolderFallsBackToHome();
 };
 
@@ -76,11 +76,13 @@ void TestGraphicalSession::sessionFromEnvironment()
     QTEST(graphicalSessionExpected(platform, display, wayland), "expected");
 }
 
-void TestGraphicalSession::messageSaysHowToMakeAPicture()
+void TestGraphicalSession::messageSaysHowToWorkWithoutAScreen()
 {
     const QString text = noGraphicalSessionText();
     QVERIFY(text.startsWith(QStringLiteral("quorvel-counter: Não há sessão gráfica")));
-    QVERIFY(text.contains(QStringLiteral("--imagem")));
+    // Both ways to work without a screen, each with a line to copy.
+    QVERIFY(text.contains(QStringLiteral("quorvel-counter --entrada Bahia --imagem bahia.png\n")));
+    QVERIFY(text.contains(QStringLiteral("quorvel-counter --entrada Bahia --pagina bahia.html\n")));
     QVERIFY(text.endsWith(u'\n'));
 }
 

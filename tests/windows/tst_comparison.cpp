@@ -568,10 +568,14 @@ void TestComparison::pictureOfTheComparison()
     SharePicture picture(view);
     const QImage image = picture.draw(size, f.clock.now());
     QCOMPARE(image.size(), size);
-    QCOMPARE(picture.caption().dateText(), QStringLiteral("em 10/12/2026 às 14:32"));
+    QVERIFY(picture.caption().dateText().startsWith(QStringLiteral("em 10/12/2026 às 14:32, ")));
     const QString sources = picture.caption().sourcesText();
     QCOMPARE(sources.count(QStringLiteral("Anuário Brasileiro de Segurança Pública 2025")), 1);
     QVERIFY(sources.contains(QStringLiteral("Secretaria da Segurança Pública")));
+    // Numbered, each once (the typed figure has none); the panels point to them by number.
+    QVERIFY2(sources.startsWith(QStringLiteral("(1) Anuário Brasileiro")), qPrintable(sources));
+    QVERIFY2(sources.contains(QStringLiteral("  ·  (2) Secretaria")), qPrintable(sources));
+    QVERIFY2(!sources.contains(QStringLiteral("(3)")), qPrintable(sources));
     // Drawn at the picture's size, each counter with the count of that instant.
     for (int i = 0; i < 3; ++i)
         QCOMPARE(view.panel(i)->countText(), counts.at(i));

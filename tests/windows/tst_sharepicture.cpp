@@ -4,6 +4,7 @@
 // the main window's at the same instant. Timers are fired by hand, the clock set by the test.
 #include "display/odometerview.h"
 #include "distribution/datacatalog.h"
+#include "distribution/livepage.h"
 #include "mainwindowfixture.h"
 #include "plumbing/commandline.h"
 #include "start/commandlinepicture.h"
@@ -24,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimeZone>
 #include <QTimer>
 
 namespace {
@@ -252,7 +254,9 @@ void TestSharePicture::presentationAtThreeSizes()
     QVERIFY2(drawn.sentence.startsWith(entry), qPrintable(drawn.sentence));
     QVERIFY(drawn.interval.startsWith(QStringLiteral("uma vítima a cada")));
     QVERIFY2(drawn.source.startsWith(QStringLiteral("Fonte: ")), qPrintable(drawn.source));
-    QCOMPARE(picture.caption().dateText(), QStringLiteral("em 10/03/2026 às 12:00"));
+    // The zone named as a page names it: the machine's own, for a local clock.
+    QCOMPARE(picture.caption().dateText(),
+             QStringLiteral("em 10/03/2026 às 12:00, ") + timeZoneSpokenName(localTimeZoneId()));
     QCOMPARE(picture.caption().sourcesText(), drawn.source);
     QCOMPARE(picture.caption().programText(), QStringLiteral("Quorvel Counter"));
     for (const QLabel *label : picture.caption().labels())
@@ -346,14 +350,17 @@ void TestSharePicture::standInView()
     QFETCH(QString, caption);
     StandInView view(sources);
     SharePicture picture(view);
-    const QImage image = picture.draw(size, QDateTime(QDate(2026, 12, 10), QTime(14, 32)));
+    const QImage image = picture.draw(
+        size, QDateTime(QDate(2026, 12, 10), QTime(14, 32), QTimeZone("America/Sao_Paulo")));
 
     QCOMPARE(image.size(), size);
     QCOMPARE(image.devicePixelRatio(), 1.0);
     const int captionHeight = pictureCaptionHeight(size);
     QCOMPARE(view.givenCaptionHeight, captionHeight);
     QVERIFY(captionHeight >= 24 && captionHeight <= size.height() / 12);
-    QCOMPARE(picture.caption().dateText(), QStringLiteral("em 10/12/2026 às 14:32"));
+    // The instant's own zone, named as a page names it.
+    QCOMPARE(picture.caption().dateText(),
+             QStringLiteral("em 10/12/2026 às 14:32, horário de Brasília"));
     QCOMPARE(picture.caption().sourcesText(), caption);
     // The view above, in its own colour and with its number; the caption line below it.
     QCOMPARE(QColor(image.pixel(0, 0)), QColor(40, 0, 0));
@@ -523,23 +530,28 @@ void TestSharePicture::commandLineCountIsTheMainWindows()
 
 void TestSharePicture::commandLinePictureSaysTheTitle_data()
 {
-    QTest::addColumn<QString>("entry"); // or a typed figure
-    QTest::addColumn<QString>("title"); // --titulo; empty: none
-    QTest::addColumn<QString>("says");  // in the sentence
-    QTest::addColumn<QString>("never"); // not in it
+    QTest::addColumn<QString>("entry");  // or a typed figure
+    QTest::addColumn<QString>("title");  // --titulo; empty: none
+    QTest::addColumn<QString>("says");   // in the sentence
+    QTest::addColumn<QString>("never");  // not in it
+    QTest::addColumn<QString>("source"); // the source line's start
 
+    // The title takes the figure's place in the sentence; the source line keeps the figure.
     QTest::newRow("a typed figure with a title") << "937"
                                                  << "Furtos na nossa escola"
                                                  << "Furtos na nossa escola"
-                                                 << "937 ocorrências";
+                                                 << "937 ocorrências"
+                                                 << "A partir de 937 ocorrências por mês";
     QTest::newRow("a typed figure without one") << "937"
                                                 << ""
                                                 << "937 ocorrências"
-                                                << "Furtos na nossa escola";
+                                                << "Furtos na nossa escola"
+                                                << "";
     QTest::newRow("an entry with a title") << "Bahia"
                                            << "Homicídios no nosso estado"
                                            << "Homicídios no nosso estado"
-                                           << "Bahia";
+                                           << "Bahia"
+                                           << "Fonte: ";
 }
 
 // What shapes the view shapes its picture: a title stands for what is counted.
@@ -560,6 +572,9 @@ void TestSharePicture::commandLinePictureSaysTheTitle()
     QCOMPARE(run.exitStatus, 0);
     QVERIFY2(run.sentence.contains(says), qPrintable(run.sentence));
     QVERIFY2(!run.sentence.contains(never), qPrintable(run.sentence));
+    QFETCH(QString, source);
+    QVERIFY2(source.isEmpty() ? run.source.isEmpty() : run.source.startsWith(source),
+             qPrintable(run.source));
     QVERIFY(QFile::exists(*options.pictureFile));
 }
 

@@ -258,7 +258,8 @@ void ComparedCounter::arrange(const QSize &size, int countPixelSize)
     fitPlain(m_interval, intervalBox, m_fullInterval, countPixelSize * 30 / 100, 9);
     if (hasHourPace)
         fitPlain(m_hourPace, hourPaceBox, m_fullHourPace, countPixelSize * 22 / 100, 8);
-    fitPlain(m_source, sourceBox, m_fullSource, countPixelSize * 22 / 100, 8);
+    fitPlain(m_source, sourceBox, m_sourceNote.isEmpty() ? m_fullSource : m_sourceNote,
+             countPixelSize * 22 / 100, 8);
     if (hasRate)
         fitPlain(m_rate, rateBox, m_fullRate, countPixelSize * 22 / 100, 8);
     showCount();
@@ -333,6 +334,12 @@ QString ComparedCounter::hourPaceText() const
 QString ComparedCounter::sourceText() const
 {
     return m_fullSource;
+}
+
+void ComparedCounter::setSourceNote(const QString &note)
+{
+    m_sourceNote = note;
+    m_source->setText(note.isEmpty() ? m_fullSource : note);
 }
 
 QString ComparedCounter::rateText() const

@@ -47,6 +47,9 @@ public:
     QString intervalText() const;
     QString hourPaceText() const;
     QString sourceText() const;
+    // A short note shown in place of the source line ("Fonte (1)", for a picture whose caption
+    // names the sources); empty: the whole line again.
+    void setSourceNote(const QString &note);
     QString rateText() const;
     QList<QLabel *> texts() const;
     QLabel *countLabel() const { return m_count; }
@@ -72,6 +75,7 @@ private:
     // The size last laid out in, to lay out again when the hour's line comes or goes.
     QSize m_laidOut;
     QString m_fullSource;
+    QString m_sourceNote;
     QString m_fullRate;
     bool m_reducedMotion = false;
     bool m_marked = false;

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/counter.h"
+#include "core/sharepicturetext.h"
 #include "windows/comparison/comparedcounter.h"
 
 #include <QLabel>
@@ -190,6 +191,10 @@ void ComparisonView::preparePicture(const QSize &size, int captionHeight)
     }
     for (ComparedCounter *panel : std::as_const(m_panels))
         panel->endMark();
+    // Each source named once, in the caption; each counter points to its own.
+    const QStringList notes = numberedSources(counterSources()).notes;
+    for (qsizetype i = 0; i < m_panels.size() && i < notes.size(); ++i)
+        m_panels[i]->setSourceNote(notes.at(i));
     arrangeIn(size, captionHeight);
     m_state->hide();
 }
@@ -197,20 +202,22 @@ void ComparisonView::preparePicture(const QSize &size, int captionHeight)
 void ComparisonView::finishPicture()
 {
     m_picture = false;
+    for (ComparedCounter *panel : std::as_const(m_panels))
+        panel->setSourceNote(QString());
     restoreScreenSize();
     arrange();
 }
 
 QStringList ComparisonView::pictureSources() const
 {
+    return numberedSources(counterSources()).captionLines;
+}
+
+QStringList ComparisonView::counterSources() const
+{
     QStringList sources;
-    for (const PreparedChoice &choice : m_choices) {
-        if (!choice.source)
-            continue;
-        const QString line = sourceLine(*choice.source);
-        if (!sources.contains(line))
-            sources.append(line);
-    }
+    for (const PreparedChoice &choice : m_choices)
+        sources.append(choice.source ? sourceLine(*choice.source) : QString());
     return sources;
 }
 

@@ -61,6 +61,8 @@ protected:
 private:
     void showState();
     void arrangeIn(const QSize &size, int footerHeight);
+    // Each counter's source line, in order; empty for a typed figure.
+    QStringList counterSources() const;
 
     QList<Counter *> m_counters;
     QList<ComparedCounter *> m_panels;

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/counter.h"
 #include "core/counttext.h"
+#include "core/linebreaks.h"
 #include "display/odometerview.h"
 #include "display/paintcache.h"
 #include "display/textfitting.h"
@@ -350,16 +351,17 @@ void PresentationView::refresh()
     else if (what.entryName.isEmpty() && what.title.isEmpty() && !what.typedMonthly)
         what.typedMonthly = m_counter.monthlyFigure();
     const QLocale locale = audienceLocale();
-    m_Frase.label->setText(countSentence(what, m_counter.mode(), now.date(), locale));
+    // Wrapped on narrow pictures: figures and durations stay whole, no last word alone.
+    m_Frase.label->setText(keptTogether(countSentence(what, m_counter.mode(), now.date(), locale)));
     const PaceLines pace = m_counter.paceLines(locale);
-    m_Intervalo.label->setText(pace.average);
-    m_IntervaloHora.label->setText(pace.hour);
+    m_Intervalo.label->setText(keptTogether(pace.average));
+    m_IntervaloHora.label->setText(keptTogether(pace.hour));
     m_IntervaloHora.label->setVisible(!pace.hour.isEmpty());
     m_DesdeInicio.label->setText(m_tally.roundedText(now, locale));
     QString source = m_sourceLine;
     if (!m_rateText.isEmpty())
         source += (source.isEmpty() ? QString() : QStringLiteral(" · ")) + m_rateText;
-    m_Fonte.label->setText(m_counter.hasFigure() ? source : QString());
+    m_Fonte.label->setText(m_counter.hasFigure() ? keptTogether(source) : QString());
     m_Estado.label->setText(runStateText());
     m_Hora.label->setText(now.time().toString(QStringLiteral("HH:mm")));
     for (Caption *caption : {&m_Frase, &m_Intervalo, &m_IntervaloHora, &m_DesdeInicio,
@@ -570,17 +572,17 @@ void PresentationView::arrangePicture()
 
 QString PresentationView::sentence() const
 {
-    return m_Frase.label->text();
+    return plainSpaces(m_Frase.label->text());
 }
 
 QString PresentationView::intervalText() const
 {
-    return m_Intervalo.label->text();
+    return plainSpaces(m_Intervalo.label->text());
 }
 
 QString PresentationView::hourPaceText() const
 {
-    return m_IntervaloHora.label->text();
+    return plainSpaces(m_IntervaloHora.label->text());
 }
 
 QString PresentationView::tallyText() const
@@ -590,7 +592,7 @@ QString PresentationView::tallyText() const
 
 QString PresentationView::sourceText() const
 {
-    return m_Fonte.label->text();
+    return plainSpaces(m_Fonte.label->text());
 }
 
 QString PresentationView::stateText() const

@@ -1,7 +1,9 @@
 #include "windows/sharing/sharepicture.h"
 
+#include "core/linebreaks.h"
 #include "core/sharepicturetext.h"
 #include "display/textfitting.h"
+#include "distribution/livepage.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -47,8 +49,9 @@ PictureCaption::PictureCaption(QWidget *parent) : QWidget(parent)
     colours.setColor(QPalette::Window, kCaptionBackground);
     setPalette(colours);
     setAutoFillBackground(true);
-    // The date and the name on one line each, the sources on as many as they need.
-    m_date = captionLabel(this, QStringLiteral("LegendaData"), Qt::AlignLeft, kCaptionText, false);
+    // The name on one line, the date and its zone on two when they need, the sources on as
+    // many as they need.
+    m_date = captionLabel(this, QStringLiteral("LegendaData"), Qt::AlignLeft, kCaptionText, true);
     m_sources =
         captionLabel(this, QStringLiteral("LegendaFontes"), Qt::AlignHCenter, kCaptionText, true);
     m_program =
@@ -56,9 +59,10 @@ PictureCaption::PictureCaption(QWidget *parent) : QWidget(parent)
     m_program->setText(pictureProgramText());
 }
 
-void PictureCaption::setTexts(const QDateTime &at, const QStringList &sources)
+void PictureCaption::setTexts(const QDateTime &at, const QString &zoneName,
+                              const QStringList &sources)
 {
-    m_date->setText(pictureDateText(at));
+    m_date->setText(keptTogether(pictureDateText(at, zoneName)));
     m_sources->setText(pictureSourcesText(sources));
 }
 
@@ -86,7 +90,7 @@ void PictureCaption::arrange(const QSize &size)
 
 QString PictureCaption::dateText() const
 {
-    return m_date->text();
+    return plainSpaces(m_date->text());
 }
 
 QString PictureCaption::sourcesText() const
@@ -131,7 +135,7 @@ QImage SharePicture::draw(const QSize &size, const QDateTime &at)
         // The view down to the caption line: anything it draws there is covered anyway.
         view->render(&painter, QPoint(), QRegion(0, 0, size.width(), size.height() - captionHeight),
                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        m_caption->setTexts(at, m_source.pictureSources());
+        m_caption->setTexts(at, timeZoneSpokenName(timeZoneIdOf(at)), m_source.pictureSources());
         m_caption->arrange(QSize(size.width(), captionHeight));
         m_caption->render(&painter, QPoint(0, size.height() - captionHeight));
     }

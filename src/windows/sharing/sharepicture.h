@@ -31,9 +31,9 @@ public:
     virtual QStringList pictureSources() const = 0;
 };
 
-// The caption line at the foot of a shared picture: when ("em 10/12/2026 às 14:32"), the
-// sources of the figures, and the program's name, small. Named labels, so that what it says
-// can be read back: LegendaData, LegendaFontes, LegendaPrograma.
+// The caption line at the foot of a shared picture: when ("em 10/12/2026 às 14:32, horário de
+// Brasília"), the sources of the figures, and the program's name, small. Named labels, so that
+// what it says can be read back: LegendaData, LegendaFontes, LegendaPrograma.
 class PictureCaption : public QWidget
 {
     Q_OBJECT
@@ -41,7 +41,8 @@ class PictureCaption : public QWidget
 public:
     explicit PictureCaption(QWidget *parent = nullptr);
 
-    void setTexts(const QDateTime &at, const QStringList &sources);
+    // When, in the zone named as a page names it ("horário de Brasília"), and the sources.
+    void setTexts(const QDateTime &at, const QString &zoneName, const QStringList &sources);
     // Lays the three texts out in this size, each as large as fits.
     void arrange(const QSize &size);
 
