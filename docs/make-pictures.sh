@@ -16,6 +16,11 @@ cmake --build "$build" -j"$(nproc)" --target bench_odometer -- --quiet
 LANG=pt_BR.UTF-8 LC_ALL= LC_CTYPE=C.UTF-8 QT_QPA_PLATFORM=offscreen \
     "$build/bench/bench_odometer" guide "$root/docs/imagens"
 
+# The preview of the update with the yearbook, over the shipped data files.
+cmake --build "$build" -j"$(nproc)" --target bench_yearbookimport -- --quiet
+LANG=pt_BR.UTF-8 LC_ALL= LC_CTYPE=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+    "$build/bench/bench_yearbookimport" picture "$root/docs/imagens/atualizar-anuario.png"
+
 # The picture made to share, by the program itself as a scheduled job makes it (no display);
 # its caption carries the date and time it is made.
 cmake --build "$build" -j"$(nproc)" --target quorvel-counter -- --quiet

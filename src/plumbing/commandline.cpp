@@ -34,19 +34,23 @@ struct Names
     QCommandLineOption page{QStringList{QStringLiteral("pagina")}, QString(),
                             QStringLiteral("ARQUIVO.html")};
     QCommandLineOption list{QStringList{QStringLiteral("listar")}};
+    QCommandLineOption importYearbook{QStringList{QStringLiteral("importar")}, QString(),
+                                      QStringLiteral("ARQUIVO")};
+    QCommandLineOption applyYearbook{QStringList{QStringLiteral("aplicar")}};
     QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")}};
 
     QList<QCommandLineOption> all() const
     {
-        return {monthly,       entry,   mode,        title, presentation, screen, noSound,
-                reducedMotion, picture, pictureSize, page,  list,         help,   version};
+        return {monthly,        entry,         mode,    title,       presentation, screen,
+                noSound,        reducedMotion, picture, pictureSize, page,         list,
+                importYearbook, applyYearbook, help,    version};
     }
     // The options that take a value, by any of their names.
     bool takesValue(const QString &name) const
     {
         for (const QCommandLineOption &option :
-             {monthly, entry, mode, title, screen, picture, pictureSize, page}) {
+             {monthly, entry, mode, title, screen, picture, pictureSize, page, importYearbook}) {
             if (option.names().contains(name))
                 return true;
         }
@@ -218,6 +222,31 @@ QString readPageOption(const QCommandLineParser &parser, const Names &names, Sta
     return QString();
 }
 
+// --importar and --aplicar: a run of their own, which takes no other option.
+CommandLineResult readImportOptions(const QCommandLineParser &parser, const Names &names)
+{
+    if (!parser.isSet(names.importYearbook))
+        return failure(QStringLiteral("A opção --aplicar só vale com --importar ARQUIVO"));
+    if (parser.values(names.importYearbook).size() > 1)
+        return failure(QStringLiteral("A opção --importar foi dada mais de uma vez"));
+    for (const QString &name : parser.optionNames()) {
+        if (!names.importYearbook.names().contains(name) &&
+            !names.applyYearbook.names().contains(name))
+            return failure(QStringLiteral("A opção --importar não vale com ") + dashed(name));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return failure(QStringLiteral("Argumento inesperado: ") +
+                       parser.positionalArguments().front());
+    CommandLineResult result;
+    result.action = CommandLineResult::Action::ImportYearbook;
+    result.options.yearbookFile = parser.value(names.importYearbook);
+    result.options.applyYearbook = parser.isSet(names.applyYearbook);
+    result.options.anyGiven = true;
+    if (result.options.yearbookFile->isEmpty())
+        return failure(QStringLiteral("Falta o nome do arquivo em --importar"));
+    return result;
+}
+
 } // namespace
 
 QString modeOptionText(AccumulationMode mode)
@@ -293,6 +322,18 @@ QString commandLineHelp()
                "                          mensal, indicador, local, ano e fonte; e termina\n"
                "                          (com o código 1 se um arquivo de números não pôde\n"
                "                          ser lido por inteiro)\n"
+               "      --importar ARQUIVO  lê os números do Anuário Brasileiro de Segurança\n"
+               "                          Pública na planilha ARQUIVO (.xlsx, ou uma tabela\n"
+               "                          salva como .csv) e mostra, uma entrada por linha,\n"
+               "                          o que mudaria nos arquivos de dados; não altera\n"
+               "                          nada. Termina com o código 2 se o arquivo não é\n"
+               "                          uma planilha ou não tem nenhuma das tabelas\n"
+               "      --aplicar           com --importar, atualiza os arquivos de dados\n"
+               "                          (cada um de uma vez, guardando como eram, para\n"
+               "                          \"Desfazer a última atualização\"); as linhas\n"
+               "                          editadas à mão ficam como estão. Termina com o\n"
+               "                          código 1, sem alterar arquivo, se um deles não\n"
+               "                          pode ser gravado\n"
                "  -h, --help              mostra esta ajuda e termina\n"
                "  -v, --version           mostra a versão e termina\n"
                "\n"
@@ -347,6 +388,8 @@ CommandLineResult parseCommandLine(const QStringList &arguments, const QString &
         return {CommandLineResult::Action::Print, {}, commandLineVersion(version), 0};
     if (parser.isSet(names.list))
         return {CommandLineResult::Action::ListEntries, {}, QString(), 0};
+    if (parser.isSet(names.importYearbook) || parser.isSet(names.applyYearbook))
+        return readImportOptions(parser, names);
 
     if (!parser.positionalArguments().isEmpty())
         return failure(QStringLiteral("Argumento inesperado: ") +

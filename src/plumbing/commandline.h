@@ -34,6 +34,11 @@ struct StartOptions
     // --pagina ARQUIVO.html: a page that counts by itself written there, and the program ends.
     std::optional<QString> pageFile;
 
+    // --importar ARQUIVO: the yearbook's file whose figures are previewed (and, with
+    // --aplicar, written into the data files); the program ends without a window.
+    std::optional<QString> yearbookFile;
+    bool applyYearbook = false; // --aplicar
+
     // Any option at all: the splash is skipped.
     bool anyGiven = false;
     // A figure or an entry: the count starts at once, as if play were pressed.
@@ -60,7 +65,10 @@ struct CommandLineResult
         Run,         // go on with `options`
         Print,       // write `text` to standard output and end with status 0 (--help, --version)
         ListEntries, // --listar: write every entry to standard output, status 0
-        Fail,        // write `text` to standard error and end with status 2, touching no file
+        // --importar ARQUIVO [--aplicar]: the import's preview on standard output, and with
+        // --aplicar the data files updated
+        ImportYearbook,
+        Fail, // write `text` to standard error and end with status 2, touching no file
     };
     Action action = Action::Run;
     StartOptions options;

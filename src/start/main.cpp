@@ -10,6 +10,7 @@
 #include "plumbing/graphicalsession.h"
 #include "plumbing/localtimezone.h"
 #include "plumbing/processsignals.h"
+#include "start/commandlineimport.h"
 #include "start/commandlinepage.h"
 #include "start/commandlinepicture.h"
 #include "start/startoptions.h"
@@ -107,6 +108,12 @@ int main(int argc, char *argv[])
     const QString directory = programDirectoryBeforeStart(QString::fromLocal8Bit(argv[0]));
     const bool writable = QFileInfo(directory).isWritable();
     const QString userDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (command.action == CommandLineResult::Action::ImportYearbook) {
+        const ImportRun run = runCommandLineImport(options, directory, writable, userDirectory);
+        write(stdout, run.out);
+        write(stderr, run.err);
+        return run.exitStatus;
+    }
     const auto dataFile = [&](const QString &name) {
         return dataFileBeforeStart(name, directory, writable, userDirectory);
     };
