@@ -81,17 +81,16 @@ RecountResult recount(const RecountInput &in, const QLocale &locale)
 
     if (in.useDistribution) {
         out.hourlyText = formatMask(hourShare(in, hour), u"##0.00#", locale);
-        out.PercentualDinamico =
-            formatMask(in.hourly.percentualHora[hour], u"##0.0#", locale) + u'%';
+        out.hourShareText = formatMask(in.hourly.percentualHora[hour], u"##0.0#", locale) + u'%';
     } else {
         out.hourlyText = formatMask(in.dailyRate / 24.0, u"##0.00#", locale);
-        out.PercentualDinamico = QStringLiteral("Indef");
+        out.hourShareText = QStringLiteral("Indef");
         out.clearChart = true;
     }
 
     out.today = todayCount(in);
     out.statusText =
-        QStringLiteral("  Ocorrências até o momento : ") + formatPanelNumber(float(out.today));
+        QStringLiteral("  Ocorrências até o momento : ") + formatPanelNumber(out.today);
     // A negative rate cannot come from the program's own inputs; show it as nothing counted.
     out.count = std::max(0.0, accumulatedCount(in, out.today));
     out.shown = roundTo15Digits(out.count);
@@ -102,9 +101,7 @@ RecountResult recount(const RecountInput &in, const QLocale &locale)
 
     const double shown = out.shown;
     out.wheelsText = formatMask(shown, u"00000.0000", locale);
-    const std::array<int, 9> digits = odometerDigits(shown);
-    for (int i = 0; i < 9; ++i)
-        out.digits[i] = float(digits[i]);
+    out.digits = odometerDigits(shown);
     out.countText = formatMask(shown, u"####0.0000", locale);
     return out;
 }

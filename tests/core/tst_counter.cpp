@@ -159,7 +159,7 @@ void TestCounter::recountFollowsTheClock()
     QVERIFY(counter.lastRecount());
     QTEST(counter.lastRecount()->countText, "hoje");
     QTEST(counter.lastRecount()->statusText, "panel");
-    QCOMPARE(counter.lastRecount()->PercentualDinamico, QStringLiteral("Indef"));
+    QCOMPARE(counter.lastRecount()->hourShareText, QStringLiteral("Indef"));
     QTEST(digitsText(counter.digits()), "digits");
     QVERIFY(counter.frameTimer()->isActive());
 }

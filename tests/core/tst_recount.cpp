@@ -65,7 +65,7 @@ QByteArray describe(double got, double expected)
     return QByteArray::number(got, 'f', 7) + " expected " + QByteArray::number(expected, 'f', 7);
 }
 
-using Digits = std::array<float, 9>;
+using Digits = std::array<int, 9>;
 
 } // namespace
 
@@ -152,7 +152,7 @@ void TestRecount::dayCountWithoutDistribution()
     QCOMPARE(out.digits, digits);
     QCOMPARE(out.statusText, panel);
     QVERIFY(out.clearChart);
-    QCOMPARE(out.PercentualDinamico, QStringLiteral("Indef"));
+    QCOMPARE(out.hourShareText, QStringLiteral("Indef"));
 }
 
 void TestRecount::accumulationModes_data()
@@ -203,7 +203,7 @@ void TestRecount::accumulationModes()
     QString digits = QString::number(tenThousandths).rightJustified(9, u'0');
     QCOMPARE(out.wheelsText, digits.left(5) + u'.' + digits.mid(5));
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(out.digits[i], float(digits[i].digitValue()));
+        QCOMPARE(out.digits[i], digits[i].digitValue());
 }
 
 void TestRecount::capacity_data()
@@ -475,7 +475,7 @@ void TestRecount::hourlyFigures()
     in.hourly = hourly;
     const RecountResult out = ::recount(in, locale);
     QCOMPARE(out.hourlyText, hora);
-    QCOMPARE(out.PercentualDinamico, percentual);
+    QCOMPARE(out.hourShareText, percentual);
     QCOMPARE(out.clearChart, !useDistribution);
 }
 
@@ -486,7 +486,7 @@ void TestRecount::negativeRateKeepsLayout()
     const RecountResult out = ::recount(input(-5.0, at(2026, 3, 10, 12, 0, 0)), kComma);
     QVERIFY(!out.overCapacity);
     QCOMPARE(out.wheelsText.size(), 10);
-    for (float digit : out.digits)
+    for (int digit : out.digits)
         QVERIFY(digit >= 0 && digit <= 9);
 }
 

@@ -219,7 +219,7 @@ void TestSourcesReader::formatsTheSourceLine()
     QFETCH(QString, line);
     QFETCH(QString, details);
 
-    const EntrySource source{fields[0], fields[1], fields[2], fields[3], {}, {}, {}};
+    const EntrySource source{fields[0], fields[1], fields[2], fields[3], {}, {}, {}, {}, {}};
     QCOMPARE(sourceLine(source), line);
     QCOMPARE(sourceDetails(source), details);
 }
@@ -270,6 +270,7 @@ void TestSourcesReader::formatsTheRate()
     EntrySource source{"Bahia", "Anuário Brasileiro de Segurança Pública 2025 (FBSP)",
                        year,    "MVI, todo o estado",
                        {},      "mortes violentas intencionais",
+                       {},      {},
                        {}};
     if (rate >= 0)
         source.ratePer100k = rate;
