@@ -3,6 +3,7 @@
 #include "core/numbermask.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +21,16 @@ double dayScale(const RecountInput &in)
     for (int i = 0; i < 24; ++i)
         day += hourShare(in, i);
     return day > 0 ? in.dailyRate / day : 1.0;
+}
+
+// Rounded to four decimals, a count in its last twenty-thousandth before a whole number would
+// read as the next victim before it has come (minutes early at a few a year): it reads n,9999
+// until it reaches n + 1.
+double shortOfTheNextWhole(double count)
+{
+    const double whole = std::floor(count);
+    const double rounded = QLocale::c().toDouble(formatMask(count, u"0.0000", QLocale::c()));
+    return rounded >= whole + 1.0 ? whole + 0.9999 : count;
 }
 
 } // namespace
@@ -93,7 +104,7 @@ RecountResult recount(const RecountInput &in, const QLocale &locale)
         QStringLiteral("  Ocorrências até o momento : ") + formatPanelNumber(out.today);
     // A negative rate cannot come from the program's own inputs; show it as nothing counted.
     out.count = std::max(0.0, accumulatedCount(in, out.today));
-    out.shown = roundTo15Digits(out.count);
+    out.shown = shortOfTheNextWhole(roundTo15Digits(out.count));
     if (out.count > kCapacity) {
         out.overCapacity = true;
         return out;

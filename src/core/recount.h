@@ -52,6 +52,8 @@ struct RecountResult
     double today = 0;
     double count = 0;
     // The count at 15 significant digits, free of binary noise: the figure every view shows.
+    // Just short of a whole number it stays at n,9999, so that no view rounds up to a victim
+    // the count has not reached.
     double shown = 0;
     bool overCapacity = false;
     QString statusText;      // panel 2 of the status bar

@@ -128,6 +128,15 @@ void TestRecount::dayCountWithoutDistribution_data()
         << 86400.0 << QTime(23, 59, 59) << kPoint << 86399.0 << "86399.0000"
         << "86399.0000" << Digits{8, 6, 3, 9, 9, 0, 0, 0, 0}
         << "  Ocorrências até o momento :  86399";
+    // One a day: 23:59:55.680 is 0,99995 of a victim, which four decimals would round to a
+    // whole one not yet come; it reads 0,9999 until the victim is reached.
+    const Digits d09999{0, 0, 0, 0, 0, 9, 9, 9, 9};
+    QTest::newRow("short of a victim, halfway")
+        << 1.0 << QTime(23, 59, 55, 680) << kComma << 0.99995 << "00000,9999"
+        << "0,9999" << d09999 << "  Ocorrências até o momento :  0.99995";
+    QTest::newRow("short of a victim, closer")
+        << 1.0 << QTime(23, 59, 59, 136) << kPoint << 0.99999 << "00000.9999"
+        << "0.9999" << d09999 << "  Ocorrências até o momento :  0.99999";
 }
 
 void TestRecount::dayCountWithoutDistribution()
