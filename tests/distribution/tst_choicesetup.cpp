@@ -107,6 +107,8 @@ void TestChoiceSetup::shippedEntriesCountFromTheirYear()
     Counter counter(clock);
     applyChoice(counter, prepared);
     counter.setMode(AccumulationMode::Ano);
+    // By the clock alone: the example line has a stored pattern of its own.
+    counter.setPatternInUse(false);
     counter.recount();
     QVERIFY(counter.lastRecount());
     QTEST(counter.lastRecount()->countText, "count");
