@@ -64,7 +64,8 @@ QString PresentationTally::roundedText(const QDateTime &now, const QLocale &loca
     // four decimals, or a small figure would read 0,0 for days.
     const int places = m_total < 1.0 ? 4 : 1;
     const double scale = std::pow(10.0, places);
-    const double shown = std::floor(roundTo15Digits(m_total * scale)) / scale;
+    // The total is a sum of differences of counts: allow for their binary noise.
+    const double shown = std::floor(m_total * scale + 1e-6) / scale;
     return QStringLiteral("desde que esta tela abriu (há %1): %2")
         .arg(ago, locale.toString(shown, 'f', places));
 }
