@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString details = sourceDetails(source, brazil);
         if (line.isEmpty() || !withRate.startsWith(line) || !details.startsWith(line))
             fail("a source's caption or details do not start with its source line");
-        for (const QString &shown : {name, line, withRate, details, source.indicator}) {
+        for (const QString &shown :
+             {name, line, withRate, details, source.indicator, source.patternName}) {
             if (holdsHalfSurrogate(shown))
                 fail("a text shown of a source holds half of a surrogate pair");
         }

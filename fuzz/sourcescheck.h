@@ -1,9 +1,11 @@
 #pragma once
 
 // What every reading of the sources file must hold, whatever the bytes: every name it keeps is
-// found, once, skipped lines are in order, and a rate it keeps is a plain number that its
-// text shows. Empty when it holds, else what went wrong.
+// found, once, skipped lines are in order, a rate it keeps is a plain number that its text
+// shows, and a yearly figure it keeps is above 0 and small enough to count. Empty when it
+// holds, else what went wrong.
 
+#include "core/rates.h"
 #include "data/sourcesreader.h"
 
 #include <QLocale>
@@ -37,6 +39,12 @@ inline const char *sourcesTableFault(const SourcesTable &sources)
             return "sources: a kept rate is not a plain number";
         if (rateText(*source, QLocale::c()).isEmpty() == source->ratePer100k.has_value())
             return "sources: the rate's text and the rate disagree";
+        if (source->yearlyFigure &&
+            (!std::isfinite(*source->yearlyFigure) || !(*source->yearlyFigure > 0) ||
+             *source->yearlyFigure > kMaxYearlyFigure))
+            return "sources: a kept yearly figure is not a count a day of which fits the odometer";
+        if (source->patternName != source->patternName.trimmed())
+            return "sources: a pattern's name keeps blanks around it";
     }
     int previous = 0;
     for (int line : sources.skippedLines()) {

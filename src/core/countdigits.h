@@ -11,13 +11,7 @@ struct CountDigits
     int operator[](int wheel) const { return place[wheel]; }
 
     // The digits a recount gives, in the same order.
-    static CountDigits fromRecount(const std::array<float, 9> &digits)
-    {
-        CountDigits d;
-        for (int i = 0; i < 9; ++i)
-            d.place[i] = int(digits[i]);
-        return d;
-    }
+    static CountDigits fromRecount(const std::array<int, 9> &digits) { return {digits}; }
 
     friend bool operator==(const CountDigits &, const CountDigits &) = default;
 };

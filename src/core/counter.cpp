@@ -30,6 +30,7 @@ void Counter::setTypedFigure(std::optional<double> monthly)
         monthly.reset();
     m_choice.forget();
     m_monthly = monthly;
+    m_yearly.reset();
     m_entryPattern.reset();
     reset();
     m_pattern.reset();
@@ -39,11 +40,13 @@ void Counter::setTypedFigure(std::optional<double> monthly)
 }
 
 void Counter::chooseEntry(const CurrentChoice &entry, double monthly,
-                          std::optional<HourlyPattern> pattern)
+                          std::optional<HourlyPattern> pattern, std::optional<double> yearly)
 {
     m_choice = entry;
     m_monthly =
         std::isfinite(monthly) && monthly >= 0 ? std::optional<double>(monthly) : std::nullopt;
+    // A yearly figure counts only with the entry's figure, and only a positive one.
+    m_yearly = m_monthly && yearly && std::isfinite(*yearly) && *yearly > 0 ? yearly : std::nullopt;
     m_entryPattern = std::move(pattern);
     reset();
     m_pattern = m_entryPattern;
@@ -61,7 +64,7 @@ double Counter::dailyRate() const
 {
     if (!m_monthly)
         return 0;
-    return ::dailyRate(*m_monthly);
+    return countedDailyRate(*m_monthly, m_yearly, m_clock.now().date());
 }
 
 double Counter::hourlyAverage() const
@@ -87,7 +90,18 @@ std::optional<double> Counter::hourShareNow() const
 
 double Counter::yearlyFigure() const
 {
+    if (m_yearly)
+        return *m_yearly;
     return m_monthly ? *m_monthly / 30.0 * 100.0 / 100.0 * 365.0 : 0;
+}
+
+RateFigures Counter::rateFigures(const QLocale &locale) const
+{
+    if (!m_monthly)
+        return {};
+    if (m_yearly)
+        return deriveYearlyRates(*m_yearly, m_clock.now().date().year(), locale);
+    return deriveRates(*m_monthly, locale);
 }
 
 std::optional<double> Counter::paceNow() const
@@ -225,12 +239,13 @@ QList<AccumulationMode> Counter::modesWithinCapacity() const
 RecountInput Counter::recountInput() const
 {
     RecountInput in;
-    in.dailyRate = dailyRate();
+    in.now = m_clock.now();
+    // The rate of the instant counted: a yearly figure's rate follows the clock's year.
+    in.dailyRate = m_monthly ? countedDailyRate(*m_monthly, m_yearly, in.now.date()) : 0.0;
     in.mode = m_mode;
     in.useDistribution = patternInUse();
     if (m_pattern)
         in.hourly = m_pattern->table;
-    in.now = m_clock.now();
     return in;
 }
 

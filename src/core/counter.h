@@ -5,6 +5,7 @@
 #include "core/currentchoice.h"
 #include "core/hourlytable.h"
 #include "core/pacelines.h"
+#include "core/rates.h"
 #include "core/recount.h"
 
 #include <QList>
@@ -53,15 +54,21 @@ public:
     // stops the count and resets it; without a figure nothing can be counted or shown.
     void setTypedFigure(std::optional<double> monthly);
     // An entry chosen from a list with its monthly figure and its own pattern, if it has one
-    // (then counted with at once). The count is reset.
+    // (then counted with at once), and the published yearly figure it comes from, if any (then
+    // counted from: core/rates.h). The count is reset.
     void chooseEntry(const CurrentChoice &entry, double monthly,
-                     std::optional<HourlyPattern> pattern = std::nullopt);
+                     std::optional<HourlyPattern> pattern = std::nullopt,
+                     std::optional<double> yearly = std::nullopt);
     const CurrentChoice &choice() const { return m_choice; }
     bool hasFigure() const { return m_monthly.has_value(); }
     std::optional<double> monthlyFigure() const { return m_monthly; }
+    // The published yearly figure the chosen entry is counted from; none for a typed figure
+    // or an entry without one.
+    std::optional<double> publishedYearlyFigure() const { return m_yearly; }
 
-    // ---- Rates (30 days a month, 365 a year, 24 hours a day); 0 without a figure ----------
-    // The daily rate, truncated to hundredths: the rate the count runs at.
+    // ---- Rates; 0 without a figure --------------------------------------------------------
+    // The rate the count runs at today: the published yearly figure / the days of the clock's
+    // year, or, without one, the monthly figure / 30 truncated to hundredths.
     double dailyRate() const;
     // The average of an hour: the daily rate / 24.
     double hourlyAverage() const;
@@ -70,8 +77,11 @@ public:
     double hourlyFigureNow() const;
     // The share (percent) of the present hour's interval; none without a pattern in use.
     std::optional<double> hourShareNow() const;
-    // The monthly figure over a year of 365 days.
+    // The published yearly figure, or the monthly figure over a year of 365 days (/ 30 × 365).
     double yearlyFigure() const;
+    // The day's, the hour's and the year's figures as the fields show them; empty texts
+    // without a figure.
+    RateFigures rateFigures(const QLocale &locale = QLocale()) const;
     // The pace of the count in the present hour, in occurrences a day (what "uma vítima a
     // cada …" is worked out from); none without a figure.
     std::optional<double> paceNow() const;
@@ -175,6 +185,7 @@ private:
     Clock &m_clock;
     CurrentChoice m_choice;
     std::optional<double> m_monthly;
+    std::optional<double> m_yearly;
     AccumulationMode m_mode = AccumulationMode::Dia;
     // The pattern of the chosen entry, counted with again after a reset by a new mode.
     std::optional<HourlyPattern> m_entryPattern;

@@ -143,9 +143,9 @@ QString formatGeneral(float value, const QLocale &locale)
     return plain.toString(double(value), 'g', 7);
 }
 
-QString formatPanelNumber(float value)
+QString formatPanelNumber(double value)
 {
-    const QString number = QString::number(double(value), 'g', 7);
+    const QString number = QString::number(value, 'g', 7);
     return value < 0 ? number : u' ' + number;
 }
 

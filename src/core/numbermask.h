@@ -23,7 +23,7 @@ QString formatGeneral(float value, const QLocale &locale = QLocale());
 
 // A value as the status bar shows the running count: a point as decimal separator, a
 // leading blank for a value that is not negative, up to 7 significant digits.
-QString formatPanelNumber(float value);
+QString formatPanelNumber(double value);
 
 // Reads a field's text as a number in the locale's form; nothing when it holds no number.
 std::optional<double> readNumber(const QString &text, const QLocale &locale = QLocale());

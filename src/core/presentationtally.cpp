@@ -60,6 +60,12 @@ QString PresentationTally::roundedText(const QDateTime &now, const QLocale &loca
                         : minutes % 60 == 0
                             ? QStringLiteral("%1 h").arg(minutes / 60)
                             : QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+    // Cut, not rounded: 0,96 must not read as a victim that has not come. Under 1 it keeps
+    // four decimals, or a small figure would read 0,0 for days.
+    const int places = m_total < 1.0 ? 4 : 1;
+    const double scale = std::pow(10.0, places);
+    // The total is a sum of differences of counts: allow for their binary noise.
+    const double shown = std::floor(m_total * scale + 1e-6) / scale;
     return QStringLiteral("desde que esta tela abriu (há %1): %2")
-        .arg(ago, locale.toString(m_total, 'f', 1));
+        .arg(ago, locale.toString(shown, 'f', places));
 }

@@ -44,8 +44,8 @@ public:
 
     // "desde o início da apresentação: 3,1416 (há 12 min 5 s)"
     QString text(const QDateTime &now, const QLocale &locale = QLocale()) const;
-    // What a class reads from afar, in whole minutes and one decimal:
-    // "desde que esta tela abriu (há 12 min): 0,2", "(há 1 h 5 min)".
+    // What a class reads from afar, in whole minutes and one decimal cut (not rounded), four
+    // under 1: "desde que esta tela abriu (há 12 min): 25,0", "(há 1 h 5 min): 0,0274".
     QString roundedText(const QDateTime &now, const QLocale &locale = QLocale()) const;
 
 private:

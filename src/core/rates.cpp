@@ -60,8 +60,57 @@ RateFigures deriveRates(double monthly, const QLocale &locale)
 {
     RateFigures figures;
     figures.daily = dailyRate(monthly);
-    figures.ParametroDia = formatMask(figures.daily, u"###0.00", locale);
+    figures.dailyText = formatMask(figures.daily, u"###0.00", locale);
     figures.hourlyText = formatMask(figures.daily / 24.0, u"##0.00#", locale);
     figures.yearlyText = formatMask(monthly / 30.0 * 100.0 / 100.0 * 365.0, u"###0.0", locale);
+    return figures;
+}
+
+std::optional<double> publishedYearlyFigure(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    const qsizetype separator = std::max(trimmed.indexOf(u','), trimmed.indexOf(u'.'));
+    const QStringView whole = separator < 0 ? trimmed : trimmed.left(separator);
+    const QStringView decimals = separator < 0 ? QStringView() : trimmed.mid(separator + 1);
+    if (!isDigitsOnly(whole) || (separator >= 0 && !isDigitsOnly(decimals)))
+        return std::nullopt; // also a second separator, a sign or a blank inside
+    // Leading zeros aside, more whole digits than the limit has are too large unread.
+    QStringView significant = whole;
+    while (significant.size() > 1 && significant.front() == u'0')
+        significant = significant.mid(1);
+    if (significant.size() > 8)
+        return std::nullopt;
+    const QString plain =
+        decimals.isEmpty() ? whole.toString() : whole.toString() + u'.' + decimals.toString();
+    bool ok = false;
+    const double figure = QLocale::c().toDouble(plain, &ok);
+    if (!ok || !(figure > 0) || figure > kMaxYearlyFigure)
+        return std::nullopt;
+    return figure;
+}
+
+int daysInYear(int year)
+{
+    const QDate first(year, 1, 1);
+    return first.isValid() ? first.daysInYear() : 365;
+}
+
+double yearlyDailyRate(double yearly, int year)
+{
+    return yearly / daysInYear(year);
+}
+
+double countedDailyRate(double monthly, std::optional<double> yearly, const QDate &day)
+{
+    return yearly ? yearlyDailyRate(*yearly, day.year()) : dailyRate(monthly);
+}
+
+RateFigures deriveYearlyRates(double yearly, int year, const QLocale &locale)
+{
+    RateFigures figures;
+    figures.daily = yearlyDailyRate(yearly, year);
+    figures.dailyText = formatMask(figures.daily, u"###0.00", locale);
+    figures.hourlyText = formatMask(figures.daily / 24.0, u"##0.00#", locale);
+    figures.yearlyText = formatMask(yearly, u"###0.0", locale);
     return figures;
 }

@@ -3,6 +3,7 @@
 #include "core/numbermask.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +21,16 @@ double dayScale(const RecountInput &in)
     for (int i = 0; i < 24; ++i)
         day += hourShare(in, i);
     return day > 0 ? in.dailyRate / day : 1.0;
+}
+
+// Rounded to four decimals, a count in its last twenty-thousandth before a whole number would
+// read as the next victim before it has come (minutes early at a few a year): it reads n,9999
+// until it reaches n + 1.
+double shortOfTheNextWhole(double count)
+{
+    const double whole = std::floor(count);
+    const double rounded = QLocale::c().toDouble(formatMask(count, u"0.0000", QLocale::c()));
+    return rounded >= whole + 1.0 ? whole + 0.9999 : count;
 }
 
 } // namespace
@@ -81,20 +92,19 @@ RecountResult recount(const RecountInput &in, const QLocale &locale)
 
     if (in.useDistribution) {
         out.hourlyText = formatMask(hourShare(in, hour), u"##0.00#", locale);
-        out.PercentualDinamico =
-            formatMask(in.hourly.percentualHora[hour], u"##0.0#", locale) + u'%';
+        out.hourShareText = formatMask(in.hourly.percentualHora[hour], u"##0.0#", locale) + u'%';
     } else {
         out.hourlyText = formatMask(in.dailyRate / 24.0, u"##0.00#", locale);
-        out.PercentualDinamico = QStringLiteral("Indef");
+        out.hourShareText = QStringLiteral("Indef");
         out.clearChart = true;
     }
 
     out.today = todayCount(in);
     out.statusText =
-        QStringLiteral("  Ocorrências até o momento : ") + formatPanelNumber(float(out.today));
+        QStringLiteral("  Ocorrências até o momento : ") + formatPanelNumber(out.today);
     // A negative rate cannot come from the program's own inputs; show it as nothing counted.
     out.count = std::max(0.0, accumulatedCount(in, out.today));
-    out.shown = roundTo15Digits(out.count);
+    out.shown = shortOfTheNextWhole(roundTo15Digits(out.count));
     if (out.count > kCapacity) {
         out.overCapacity = true;
         return out;
@@ -102,9 +112,7 @@ RecountResult recount(const RecountInput &in, const QLocale &locale)
 
     const double shown = out.shown;
     out.wheelsText = formatMask(shown, u"00000.0000", locale);
-    const std::array<int, 9> digits = odometerDigits(shown);
-    for (int i = 0; i < 9; ++i)
-        out.digits[i] = float(digits[i]);
+    out.digits = odometerDigits(shown);
     out.countText = formatMask(shown, u"####0.0000", locale);
     return out;
 }

@@ -18,7 +18,7 @@ inline const QString kCapacityMessage = QStringLiteral(
 
 struct RecountInput
 {
-    double dailyRate = 0; // R, the number in the daily field
+    double dailyRate = 0; // R, the rate the count runs at (core/rates.h: countedDailyRate)
     AccumulationMode mode = AccumulationMode::Dia;
     bool useDistribution = false; // "Usar a distribuição ativada" chosen
     HourlyTable hourly;
@@ -52,16 +52,18 @@ struct RecountResult
     double today = 0;
     double count = 0;
     // The count at 15 significant digits, free of binary noise: the figure every view shows.
+    // Just short of a whole number it stays at n,9999, so that no view rounds up to a victim
+    // the count has not reached.
     double shown = 0;
     bool overCapacity = false;
-    QString statusText;         // panel 2 of the status bar
-    QString hourlyText;         // hourly figure, "##0.00#"
-    QString PercentualDinamico; // share of the current interval, or "Indef"
-    bool clearChart = false;    // no distribution in use: the spectrum is cleared
-    QString wheelsText;         // "00000.0000": what the wheels read
-    QString countText;          // "####0.0000": what the count field keeps
+    QString statusText;      // panel 2 of the status bar
+    QString hourlyText;      // hourly figure, "##0.00#"
+    QString hourShareText;   // share (percent) of the present hour's interval, or "Indef"
+    bool clearChart = false; // no distribution in use: the spectrum is cleared
+    QString wheelsText;      // "00000.0000": what the wheels read
+    QString countText;       // "####0.0000": what the count field keeps
     // Ten-thousands, thousands, hundreds, tens, units, then the four decimals.
-    std::array<float, 9> digits{};
+    std::array<int, 9> digits{};
 };
 
 RecountResult recount(const RecountInput &in, const QLocale &locale = QLocale());

@@ -1,5 +1,7 @@
 #include "data/entrylisting.h"
 
+#include "core/rates.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -30,7 +32,9 @@ QString entryListing(const IncidenceReading &parametros, const IncidenceReading 
                                      field(source.indicator),
                                      field(source.place),
                                      field(source.year),
-                                     field(source.source)};
+                                     field(source.source),
+                                     source.yearlyFigure ? monthlyFigureText(*source.yearlyFigure)
+                                                         : QString()};
             listing += fields.join(u'\t') + u'\n';
         }
     }

@@ -22,6 +22,12 @@ struct EntrySource
     // Whose rate it is, as the rate's text says it: "mulheres" for a feminicide rate; empty for
     // the inhabitants of the place, as most rates are.
     QString population;
+    // The published count of the year the entry's monthly figure was divided from, when the
+    // line gives it: the entry is then counted from it (core/rates.h).
+    std::optional<double> yearlyFigure;
+    // The stored hourly pattern the entry is counted with when none bears its own name
+    // ("Roubos de celulares no Brasil" for a state without a pattern of its own); may be empty.
+    QString patternName;
 };
 
 // The texts every view shows of a source. Plain functions of the record, no widgets: the main

@@ -1,5 +1,6 @@
 #include "data/sourcesreader.h"
 
+#include "core/rates.h"
 #include "data/itemscanner.h"
 #include "data/textcodec.h"
 
@@ -7,10 +8,10 @@
 
 namespace {
 
-// Name, place, source, year and note; then the rate, what is counted and whose rate it is,
-// all optional.
+// Name, place, source, year and note; then the rate, what is counted, whose rate it is, the
+// yearly figure and the pattern to count with, all optional.
 constexpr int kRequiredItems = 5;
-constexpr int kMostItems = 8;
+constexpr int kMostItems = 10;
 
 } // namespace
 
@@ -57,13 +58,21 @@ SourcesTable readSources(QStringView text)
             table.skipLine(line);
             continue;
         }
-        EntrySource source{fields[1], fields[2], fields[3], fields[4], {}, {}, {}};
+        EntrySource source;
+        source.place = fields[1];
+        source.source = fields[2];
+        source.year = fields[3];
+        source.note = fields[4];
         if (fields.size() > 5)
             source.ratePer100k = parseRate(fields[5]);
         if (fields.size() > 6)
             source.indicator = fields[6].trimmed();
         if (fields.size() > 7)
             source.population = fields[7].trimmed();
+        if (fields.size() > 8)
+            source.yearlyFigure = publishedYearlyFigure(fields[8]);
+        if (fields.size() > 9)
+            source.patternName = fields[9].trimmed();
         if (!table.add(fields[0], source))
             table.skipLine(line);
     }

@@ -43,18 +43,34 @@ PreparedChoice prepareListEntry(EntryList list, qsizetype index, const DataCatal
         if (prepared.error.isEmpty())
             prepared.error = QStringLiteral("A entrada \"%1\" não tem um número mensal").arg(name);
     }
+    prepared.source = catalog.sources.find(name);
+    prepared.yearly = yearlyFigureToCount(prepared.monthly, prepared.source);
     prepared.pattern = patternForEntry(catalog.patterns, name);
+    if (!prepared.pattern && prepared.source && !prepared.source->patternName.isEmpty())
+        prepared.pattern = patternForEntry(catalog.patterns, prepared.source->patternName);
     // Said as the presentation view says it.
     prepared.description =
         describeCount(prepared.choice, std::nullopt, catalog.sources, QString()).what;
-    prepared.source = catalog.sources.find(name);
     return prepared;
+}
+
+std::optional<double> yearlyFigureToCount(std::optional<double> monthly,
+                                          const std::optional<EntrySource> &source)
+{
+    if (!monthly || !source || !source->yearlyFigure)
+        return std::nullopt;
+    const double yearly = *source->yearlyFigure;
+    // Less than a hundredth apart, with room for the binary form of both.
+    if (std::abs(*monthly - yearly / 12.0) >= 0.01 + 1e-9)
+        return std::nullopt;
+    return yearly;
 }
 
 void applyChoice(Counter &counter, const PreparedChoice &prepared)
 {
     if (prepared.choice.isEntry())
-        counter.chooseEntry(prepared.choice, prepared.monthly.value_or(qQNaN()), prepared.pattern);
+        counter.chooseEntry(prepared.choice, prepared.monthly.value_or(qQNaN()), prepared.pattern,
+                            prepared.yearly);
     else if (prepared.error.isEmpty())
         counter.setTypedFigure(prepared.monthly);
 }

@@ -16,7 +16,11 @@ struct PreparedChoice
 {
     CurrentChoice choice;
     std::optional<double> monthly;
-    // The entry's own stored pattern, counted with at once as the main window does.
+    // The published yearly figure the entry is counted from: its source's, when the entry's
+    // monthly figure is that yearly figure / 12 (see yearlyFigureToCount).
+    std::optional<double> yearly;
+    // The entry's stored pattern, counted with at once as the main window does: the one that
+    // bears its name, else the one its source names.
     std::optional<HourlyPattern> pattern;
     CountDescription description;
     std::optional<EntrySource> source;
@@ -37,6 +41,12 @@ PreparedChoice prepareChoice(const CounterChoice &choice, const DataCatalog &cat
 // The entry at `index` of one list, as a click on its row chooses it. An entry whose quantity
 // is not a figure is still chosen, with no figure and `error` saying why.
 PreparedChoice prepareListEntry(EntryList list, qsizetype index, const DataCatalog &catalog);
+
+// The yearly figure an entry with this monthly figure is counted from: the source's, when the
+// monthly figure is it / 12 to the hundredth (rounded or cut, as a file keeps it). A monthly
+// figure edited by hand since no longer comes from that year, and keeps the typed rule.
+std::optional<double> yearlyFigureToCount(std::optional<double> monthly,
+                                          const std::optional<EntrySource> &source);
 
 // Gives the counter what the choice counts, as choosing it in the main window does: an entry
 // (with no figure when its quantity is none) or a typed figure; nothing for an unknown entry.

@@ -38,7 +38,7 @@ QString escaped(const QString &text)
 RecountInput recountInput(const LivePageCounter &counter, const QDateTime &at)
 {
     RecountInput in;
-    in.dailyRate = dailyRate(counter.monthly);
+    in.dailyRate = countedDailyRate(counter.monthly, counter.yearly, at.date());
     in.mode = counter.mode;
     in.useDistribution = counter.pattern.has_value();
     if (counter.pattern)
@@ -133,15 +133,17 @@ QJsonObject counterData(const LivePageCounter &counter)
 {
     QJsonObject data;
     data[QStringLiteral("mensal")] = counter.monthly;
+    if (counter.yearly)
+        data[QStringLiteral("anual")] = *counter.yearly;
     data[QStringLiteral("modo")] = int(counter.mode);
     data[QStringLiteral("limite")] = counter.stopsAtCapacity;
     data[QStringLiteral("nome")] =
         counter.what.title.isEmpty() ? counter.what.entryName : counter.what.title;
     if (counter.pattern) {
-        // The 32-bit shares as the program holds them, written so that they read back exactly.
+        // The shares as the program holds them; JSON writes a double so that it reads back exactly.
         QJsonArray hours;
-        for (const float share : counter.pattern->table.percentualHora)
-            hours.append(double(share));
+        for (const double share : counter.pattern->table.percentualHora)
+            hours.append(share);
         data[QStringLiteral("horas")] = hours;
         data[QStringLiteral("intervalos")] = counter.pattern->table.intervalCount;
         data[QStringLiteral("padrao")] = counter.pattern->name;
@@ -177,6 +179,7 @@ LivePageCounter livePageCounter(const Counter &counter, const DescribedCount &de
     page.source = described.source;
     page.rate = described.rate;
     page.monthly = counter.monthlyFigure().value_or(0);
+    page.yearly = counter.publishedYearlyFigure();
     page.mode = counter.mode();
     if (counter.patternInUse())
         page.pattern = counter.pattern();

@@ -23,6 +23,8 @@ struct LivePageCounter
     QString source; // "Fonte: …, dados de 2024"; empty for a typed figure
     QString rate;   // "taxa de 40,6 por 100 mil habitantes em 2024"; may be empty
     double monthly = 0;
+    // The published yearly figure the count runs from, when the entry has one (core/rates.h).
+    std::optional<double> yearly;
     AccumulationMode mode = AccumulationMode::Dia;
     // The hourly pattern the count is weighted by, when one is in use.
     std::optional<HourlyPattern> pattern;

@@ -35,6 +35,7 @@ PageRun writeStartPage(const StartOptions &options, Clock &clock, const DataCata
             counter.source = QStringLiteral("Número digitado");
         }
         counter.monthly = *prepared.monthly;
+        counter.yearly = prepared.yearly;
         counter.mode = options.mode.value_or(AccumulationMode::Dia);
         counter.pattern = prepared.pattern;
         counter.stopsAtCapacity = !options.comparison();

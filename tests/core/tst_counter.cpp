@@ -49,6 +49,10 @@ private slots:
 
     void countsByModeAtAnInstant_data();
     void countsByModeAtAnInstant();
+    void yearlyFigureCountsToThePublishedYear_data();
+    void yearlyFigureCountsToThePublishedYear();
+    void yearlyFigureFieldsAndPace_data();
+    void yearlyFigureFieldsAndPace();
     void recountFollowsTheClock_data();
     void recountFollowsTheClock();
     void typedFigureAfterAnEntryCountsWithoutItsPattern_data();
@@ -113,6 +117,138 @@ void TestCounter::countsByModeAtAnInstant()
     QVERIFY(qAbs(counter.hourlyFigureNow() - hourly) < 1e-6);
 }
 
+// An entry with a published yearly figure Y runs at Y / the days of the clock's year, not cut:
+// the year mode meets Y on the year's last second. Without Y the typed rule stays.
+void TestCounter::yearlyFigureCountsToThePublishedYear_data()
+{
+    QTest::addColumn<double>("monthly");
+    QTest::addColumn<double>("yearly"); // -1: none
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QDateTime>("at");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("shown");
+
+    const int dia = int(AccumulationMode::Dia);
+    const int mes = int(AccumulationMode::Mes);
+    const int ano = int(AccumulationMode::Ano);
+    const QDateTime noon12Dec(QDate(2026, 12, 12), QTime(12, 0));
+    // Sergipe, 10 a year: 10 / 365 a day in 2026, half a day by noon.
+    QTest::newRow("Y 10, day, noon of 12 Dec")
+        << 0.83 << 10.0 << dia << noon12Dec << 5.0 / 365.0 << "0,0137";
+    // Eleven whole days of December before the twelfth.
+    QTest::newRow("Y 10, month, noon of 12 Dec")
+        << 0.83 << 10.0 << mes << noon12Dec << 115.0 / 365.0 << "0,3151";
+    // 345 whole days of 2026 before 12 December: 345,5 × 10 / 365.
+    QTest::newRow("Y 10, year, noon of 12 Dec")
+        << 0.83 << 10.0 << ano << noon12Dec << 3455.0 / 365.0 << "9,4658";
+    // The same entry without its yearly figure: 0,83 / 30 cut to 0,02 a day.
+    QTest::newRow("0,83 a month, year, noon of 12 Dec")
+        << 0.83 << -1.0 << ano << noon12Dec << 0.02 * 345.5 << "6,9100";
+    // Bahia, 6036 a year: one second short of the year's end is 6036 less a second's worth.
+    QTest::newRow("Y 6036, year, 23:59:59 of 31 Dec")
+        << 503.0 << 6036.0 << ano << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))
+        << 6036.0 - 6036.0 / 365.0 / 86400.0 << "6035,9998";
+    QTest::newRow("Y 6036, year, 23:59:59 of 31 Dec of a leap year")
+        << 503.0 << 6036.0 << ano << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))
+        << 6036.0 - 6036.0 / 366.0 / 86400.0 << "6035,9998";
+    // 59 whole days before 29 February 2024, at 6036 / 366 a day.
+    QTest::newRow("Y 6036, year, noon of 29 Feb")
+        << 503.0 << 6036.0 << ano << QDateTime(QDate(2024, 2, 29), QTime(12, 0))
+        << 6036.0 * 59.5 / 366.0 << "981,2623";
+    QTest::newRow("Y 6036, year, New Year starts from 0")
+        << 503.0 << 6036.0 << ano << QDateTime(QDate(2027, 1, 1), QTime(0, 0)) << 0.0 << "0,0000";
+    // Bahia's 503 a month without its year: 16,76 a day, 365 days of it pass 6036.
+    QTest::newRow("503 a month, year, 23:59:59 of 31 Dec")
+        << 503.0 << -1.0 << ano << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))
+        << 16.76 * (364.0 + 86399.0 / 86400.0) << "6117,3998";
+    // A typed figure keeps the original rule: 937 is 31,23 a day, 15,615 by noon.
+    QTest::newRow("typed 937, day, noon")
+        << 937.0 << -1.0 << dia << QDateTime(QDate(2026, 3, 10), QTime(12, 0)) << 15.615
+        << "15,6150";
+}
+
+void TestCounter::yearlyFigureCountsToThePublishedYear()
+{
+    QFETCH(double, monthly);
+    QFETCH(double, yearly);
+    QFETCH(int, mode);
+    QFETCH(QDateTime, at);
+    QFETCH(double, expected);
+    QFETCH(QString, shown);
+
+    FakeClock clock(at);
+    Counter counter(clock);
+    if (QByteArray(QTest::currentDataTag()).startsWith("typed"))
+        counter.setTypedFigure(monthly);
+    else
+        counter.chooseEntry(entry(QStringLiteral("Sergipe")), monthly, std::nullopt,
+                            yearly >= 0 ? std::optional<double>(yearly) : std::nullopt);
+    counter.setMode(AccumulationMode(mode));
+    QVERIFY(counter.start());
+    twoSeconds(counter);
+
+    QVERIFY(counter.count());
+    QVERIFY2(qAbs(*counter.count() - expected) < 1e-9,
+             qPrintable(QString::number(*counter.count(), 'f', 12)));
+    QCOMPARE(counter.lastRecount()->countText, shown);
+}
+
+// What the fields and the pace say of a yearly figure: a day's rate rounded in its mask, the
+// hour's, the year's figure itself, and the mean interval of the published year.
+void TestCounter::yearlyFigureFieldsAndPace_data()
+{
+    QTest::addColumn<double>("monthly");
+    QTest::addColumn<double>("yearly"); // -1: none
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("daily");
+    QTest::addColumn<QString>("hourly");
+    QTest::addColumn<QString>("perYear");
+    QTest::addColumn<QString>("pace");
+
+    const QDate day(2026, 12, 12);
+    // 10 / 365 = 0,0274 a day; one every 36,5 days.
+    QTest::newRow("Sergipe, Y 10") << 0.83 << 10.0 << day << "0,03"
+                                   << "0,001"
+                                   << "10,0"
+                                   << "uma vítima a cada 36 dias 12 h, em média";
+    // 6036 / 365 = 16,537 a day: 5224,6 s between two.
+    QTest::newRow("Bahia, Y 6036") << 503.0 << 6036.0 << day << "16,54"
+                                   << "0,689"
+                                   << "6036,0"
+                                   << "uma vítima a cada 1 h 27 min, em média";
+    // 6036 / 366 = 16,492 a day in a leap year.
+    QTest::newRow("Bahia, Y 6036, leap year") << 503.0 << 6036.0 << QDate(2024, 6, 1) << "16,49"
+                                              << "0,687"
+                                              << "6036,0"
+                                              << "uma vítima a cada 1 h 27 min, em média";
+    // The typed rule: 16,76 a day, 503 / 30 × 365 a year, one every 1 h 26 min.
+    QTest::newRow("503 a month") << 503.0 << -1.0 << day << "16,76"
+                                 << "0,698"
+                                 << "6119,8"
+                                 << "uma vítima a cada 1 h 26 min, em média";
+    QTest::newRow("0,83 a month") << 0.83 << -1.0 << day << "0,02"
+                                  << "0,001"
+                                  << "10,1"
+                                  << "uma vítima a cada 50 dias, em média";
+}
+
+void TestCounter::yearlyFigureFieldsAndPace()
+{
+    QFETCH(double, monthly);
+    QFETCH(double, yearly);
+    QFETCH(QDate, day);
+
+    FakeClock clock(QDateTime(day, QTime(12, 0)));
+    Counter counter(clock);
+    counter.chooseEntry(entry(QStringLiteral("Bahia")), monthly, std::nullopt,
+                        yearly >= 0 ? std::optional<double>(yearly) : std::nullopt);
+    const RateFigures figures = counter.rateFigures();
+    QTEST(figures.dailyText, "daily");
+    QTEST(figures.hourlyText, "hourly");
+    QTEST(figures.yearlyText, "perYear");
+    QTEST(counter.paceLines(QLocale()).average, "pace");
+}
+
 // The recount's texts and digits by mode, in both number formats.
 void TestCounter::recountFollowsTheClock_data()
 {
@@ -159,7 +295,7 @@ void TestCounter::recountFollowsTheClock()
     QVERIFY(counter.lastRecount());
     QTEST(counter.lastRecount()->countText, "hoje");
     QTEST(counter.lastRecount()->statusText, "panel");
-    QCOMPARE(counter.lastRecount()->PercentualDinamico, QStringLiteral("Indef"));
+    QCOMPARE(counter.lastRecount()->hourShareText, QStringLiteral("Indef"));
     QTEST(digitsText(counter.digits()), "digits");
     QVERIFY(counter.frameTimer()->isActive());
 }

@@ -130,6 +130,33 @@ private slots:
         // A clock set back gives no negative time.
         QCOMPARE(tally.elapsedText(at(10, 11, 0)), "0 s");
     }
+
+    // What a class reads from afar: one decimal cut, never rounded up to a victim not yet
+    // counted; under 1, four decimals, so that a few a year do not read 0,0 for days.
+    void roundedTextNeverClaimsAVictim_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("figure");
+
+        QTest::newRow("nothing yet") << 0.0 << "0,0000";
+        QTest::newRow("ten hours of 10 a year") << 10.0 / 365.0 * 10.0 / 24.0 << "0,0114";
+        QTest::newRow("0,96 is not one") << 0.96 << "0,9600";
+        QTest::newRow("0,99996 is not one") << 0.99996 << "0,9999";
+        QTest::newRow("one") << 1.0 << "1,0";
+        QTest::newRow("1,96 is not two") << 1.96 << "1,9";
+        QTest::newRow("135,4166") << 135.41666 << "135,4";
+    }
+
+    void roundedTextNeverClaimsAVictim()
+    {
+        QFETCH(double, total);
+        QFETCH(QString, figure);
+        PresentationTally tally;
+        tally.start(at(10, 12, 0), 100.0);
+        tally.addCount(100.0 + total);
+        QCOMPARE(tally.roundedText(at(10, 12, 0, 30)),
+                 QStringLiteral("desde que esta tela abriu (há 0 min): ") + figure);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPresentationTally)

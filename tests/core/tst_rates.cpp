@@ -109,13 +109,13 @@ void TestRates::deriveRates()
 
     const RateFigures point = ::deriveRates(monthly, kPoint);
     QCOMPARE(point.daily, daily);
-    QCOMPARE(point.ParametroDia, dia);
+    QCOMPARE(point.dailyText, dia);
     QCOMPARE(point.hourlyText, hora);
     QCOMPARE(point.yearlyText, ano);
 
     const RateFigures comma = ::deriveRates(monthly, kComma);
     QCOMPARE(comma.daily, daily);
-    QCOMPARE(comma.ParametroDia, QString(dia).replace(u'.', u','));
+    QCOMPARE(comma.dailyText, QString(dia).replace(u'.', u','));
     QCOMPARE(comma.hourlyText, QString(hora).replace(u'.', u','));
     QCOMPARE(comma.yearlyText, QString(ano).replace(u'.', u','));
 }
@@ -145,7 +145,7 @@ void TestRates::everyWholeMonthlyFigure()
 
         const RateFigures got = ::deriveRates(double(m), locale);
         const QByteArray where = QByteArray::number(m);
-        QVERIFY2(got.ParametroDia == fixedText(dayHundredths, 2, 2, point), where);
+        QVERIFY2(got.dailyText == fixedText(dayHundredths, 2, 2, point), where);
         QVERIFY2(got.hourlyText == fixedText(hourThousandths, 3, 2, point), where);
         QVERIFY2(got.yearlyText == fixedText(yearTenths, 1, 1, point), where);
         QVERIFY2(got.daily == double(dayHundredths) / 100.0, where);
@@ -156,7 +156,7 @@ void TestRates::defaultLocale()
 {
     QLocale::setDefault(kComma);
     const RateFigures figures = ::deriveRates(937.0);
-    QCOMPARE(figures.ParametroDia, QStringLiteral("31,23"));
+    QCOMPARE(figures.dailyText, QStringLiteral("31,23"));
     QCOMPARE(figures.hourlyText, QStringLiteral("1,301"));
     QCOMPARE(figures.yearlyText, QStringLiteral("11400,2"));
 }

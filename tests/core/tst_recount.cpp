@@ -65,7 +65,7 @@ QByteArray describe(double got, double expected)
     return QByteArray::number(got, 'f', 7) + " expected " + QByteArray::number(expected, 'f', 7);
 }
 
-using Digits = std::array<float, 9>;
+using Digits = std::array<int, 9>;
 
 } // namespace
 
@@ -128,6 +128,15 @@ void TestRecount::dayCountWithoutDistribution_data()
         << 86400.0 << QTime(23, 59, 59) << kPoint << 86399.0 << "86399.0000"
         << "86399.0000" << Digits{8, 6, 3, 9, 9, 0, 0, 0, 0}
         << "  Ocorrências até o momento :  86399";
+    // One a day: 23:59:55.680 is 0,99995 of a victim, which four decimals would round to a
+    // whole one not yet come; it reads 0,9999 until the victim is reached.
+    const Digits d09999{0, 0, 0, 0, 0, 9, 9, 9, 9};
+    QTest::newRow("short of a victim, halfway")
+        << 1.0 << QTime(23, 59, 55, 680) << kComma << 0.99995 << "00000,9999"
+        << "0,9999" << d09999 << "  Ocorrências até o momento :  0.99995";
+    QTest::newRow("short of a victim, closer")
+        << 1.0 << QTime(23, 59, 59, 136) << kPoint << 0.99999 << "00000.9999"
+        << "0.9999" << d09999 << "  Ocorrências até o momento :  0.99999";
 }
 
 void TestRecount::dayCountWithoutDistribution()
@@ -152,7 +161,7 @@ void TestRecount::dayCountWithoutDistribution()
     QCOMPARE(out.digits, digits);
     QCOMPARE(out.statusText, panel);
     QVERIFY(out.clearChart);
-    QCOMPARE(out.PercentualDinamico, QStringLiteral("Indef"));
+    QCOMPARE(out.hourShareText, QStringLiteral("Indef"));
 }
 
 void TestRecount::accumulationModes_data()
@@ -203,7 +212,7 @@ void TestRecount::accumulationModes()
     QString digits = QString::number(tenThousandths).rightJustified(9, u'0');
     QCOMPARE(out.wheelsText, digits.left(5) + u'.' + digits.mid(5));
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(out.digits[i], float(digits[i].digitValue()));
+        QCOMPARE(out.digits[i], digits[i].digitValue());
 }
 
 void TestRecount::capacity_data()
@@ -475,7 +484,7 @@ void TestRecount::hourlyFigures()
     in.hourly = hourly;
     const RecountResult out = ::recount(in, locale);
     QCOMPARE(out.hourlyText, hora);
-    QCOMPARE(out.PercentualDinamico, percentual);
+    QCOMPARE(out.hourShareText, percentual);
     QCOMPARE(out.clearChart, !useDistribution);
 }
 
@@ -486,7 +495,7 @@ void TestRecount::negativeRateKeepsLayout()
     const RecountResult out = ::recount(input(-5.0, at(2026, 3, 10, 12, 0, 0)), kComma);
     QVERIFY(!out.overCapacity);
     QCOMPARE(out.wheelsText.size(), 10);
-    for (float digit : out.digits)
+    for (int digit : out.digits)
         QVERIFY(digit >= 0 && digit <= 9);
 }
 

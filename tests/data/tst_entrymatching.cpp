@@ -122,14 +122,16 @@ void TestEntryMatching::listsEveryEntry()
     const IncidenceReading crimes = readIncidences(
         QStringView(u"\"Roubos\",\"11110\"\r\n\"Meu\tcrime\",\"12,5\"\r\n\"\",\"3\"\r\n"));
     const IncidenceReading states = readIncidences(QStringView(u"\"Bahia\",\"503\"\r\n"));
-    const SourcesTable sources = readSources(
-        QStringView(u"\"Bahia\",\"Bahia\",\"Anuário Brasileiro de Segurança Pública 2025 (FBSP)\","
-                    u"\"2024\",\"\",\"40,6\",\"mortes violentas intencionais\"\r\n"));
+    // The yearly figure in the seventh field, with a decimal comma whichever the file wrote.
+    const SourcesTable sources = readSources(QStringView(
+        u"\"Bahia\",\"Bahia\",\"Anuário Brasileiro de Segurança Pública 2025 (FBSP)\","
+        u"\"2024\",\"\",\"40,6\",\"mortes violentas intencionais\",\"\",\"6036\"\r\n"
+        u"\"Roubos\",\"\",\"SSP\",\"2023\",\"\",\"\",\"roubos\",\"\",\"133320.5\"\r\n"));
     QCOMPARE(entryListing(crimes, states, sources),
-             QStringLiteral("Roubos\t11110\t\t\t\t\n"
-                            "Meu crime\t12,5\t\t\t\t\n"
+             QStringLiteral("Roubos\t11110\troubos\t\t2023\tSSP\t133320,5\n"
+                            "Meu crime\t12,5\t\t\t\t\t\n"
                             "Bahia\t503\tmortes violentas intencionais\tBahia\t2024\t"
-                            "Anuário Brasileiro de Segurança Pública 2025 (FBSP)\n"));
+                            "Anuário Brasileiro de Segurança Pública 2025 (FBSP)\t6036\n"));
 }
 
 QTEST_GUILESS_MAIN(TestEntryMatching)

@@ -5,8 +5,11 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 class TestSourcesReader : public QObject
 {
@@ -21,6 +24,8 @@ private slots:
     void namesAreComparedExactly();
     void readsRateAndIndicator_data();
     void readsRateAndIndicator();
+    void readsYearlyFigureAndPattern_data();
+    void readsYearlyFigureAndPattern();
     void formatsTheSourceLine_data();
     void formatsTheSourceLine();
     void formatsTheRate_data();
@@ -48,7 +53,7 @@ void TestSourcesReader::readsFixtureFiles_data()
                                << QStringList{"cidade de São Paulo", "SSP-SP", "2023", ""};
 
     // Line 2 repeats Bahia (the first wins), 3 and 9 lack a field, 4 is blank, 5 names no
-    // entry, 6 has nine items (one more than the rate, what is counted and whose rate it is), 7 and
+    // entry, 6 has eleven items (one more than the ten a line may have), 7 and
     // 10 have broken quotes, 11 gives neither a source nor a note; an unknown name (8) is kept, as
     // the reader cannot know the lists; the last line has no line end.
     const QStringList kept = {"Bahia", "Cidade Inventada", "Tocantins"};
@@ -159,8 +164,10 @@ void TestSourcesReader::readsRateAndIndicator_data()
     QTest::newRow("eight items: whose rate") << five + ",\"1,5\",\"feminic\xc3\xad"
                                                        "dios\",\"mulheres\""
                                              << true << 1.5 << "feminicídios";
-    QTest::newRow("nine items") << five + ",\"40,6\",\"mvi\",\"mulheres\",\"a mais\"" << false
-                                << -1.0 << "";
+    QTest::newRow("nine items, a word for the yearly figure")
+        << five + ",\"40,6\",\"mvi\",\"mulheres\",\"a mais\"" << true << 40.6 << "mvi";
+    QTest::newRow("eleven items") << five + ",\"40,6\",\"mvi\",\"\",\"6036\",\"Brasil\",\"a mais\""
+                                  << false << -1.0 << "";
     QTest::newRow("four items") << QByteArray("\"Bahia\",\"Bahia\",\"FBSP\",\"2024\"") << false
                                 << -1.0 << "";
 }
@@ -193,6 +200,57 @@ void TestSourcesReader::readsRateAndIndicator()
     QCOMPARE(bahia.indicator, indicator);
 }
 
+// The ninth item (the published yearly figure) and the tenth (a pattern's name) are optional;
+// a yearly figure that is not one is left out and the line still counts.
+void TestSourcesReader::readsYearlyFigureAndPattern_data()
+{
+    QTest::addColumn<QByteArray>("items"); // after the eighth
+    QTest::addColumn<double>("yearly");    // -1: none
+    QTest::addColumn<QString>("pattern");
+
+    QTest::newRow("eight items: none") << QByteArray() << -1.0 << "";
+    QTest::newRow("whole") << QByteArray(",\"6036\"") << 6036.0 << "";
+    QTest::newRow("small") << QByteArray(",\"10\"") << 10.0 << "";
+    QTest::newRow("decimal comma") << QByteArray(",\"12,5\"") << 12.5 << "";
+    QTest::newRow("decimal point, unquoted, blanks") << QByteArray(", 12.5 ") << 12.5 << "";
+    // A point is a decimal point, as in the rate: "6.036" is not six thousand.
+    QTest::newRow("a point reads as decimals") << QByteArray(",\"6.036\"") << 6.036 << "";
+    QTest::newRow("largest: a day fits the odometer")
+        << QByteArray(",\"35999640\"") << 35999640.0 << "";
+    QTest::newRow("above the largest") << QByteArray(",\"35999641\"") << -1.0 << "";
+    QTest::newRow("400 digits") << ",\"" + QByteArray(400, '9') + "\"" << -1.0 << "";
+    QTest::newRow("empty") << QByteArray(",\"\"") << -1.0 << "";
+    QTest::newRow("zero") << QByteArray(",\"0\"") << -1.0 << "";
+    QTest::newRow("negative") << QByteArray(",\"-10\"") << -1.0 << "";
+    QTest::newRow("exponent") << QByteArray(",\"1e3\"") << -1.0 << "";
+    QTest::newRow("two separators") << QByteArray(",\"6.036,0\"") << -1.0 << "";
+    QTest::newRow("separator without decimals") << QByteArray(",\"10,\"") << -1.0 << "";
+    QTest::newRow("pattern, no yearly figure")
+        << QByteArray(",\"\",\" Roubos de celulares no Brasil \"") << -1.0
+        << "Roubos de celulares no Brasil";
+    QTest::newRow("bad yearly figure, pattern kept")
+        << QByteArray(",\"dez\",\"Brasil\"") << -1.0 << "Brasil";
+}
+
+void TestSourcesReader::readsYearlyFigureAndPattern()
+{
+    QFETCH(QByteArray, items);
+    QFETCH(double, yearly);
+    QFETCH(QString, pattern);
+
+    const QByteArray line = "\"Bahia\",\"Bahia\",\"FBSP\",\"2024\",\"nota\",\"40,6\",\"mvi\",\"\"" +
+                            items + "\r\n\"B\",\"b\",\"G\",\"2\",\"\"\r\n";
+    const SourcesTable table = readSources(line);
+    QCOMPARE(table.names(), QStringList({"Bahia", "B"}));
+    const EntrySource bahia = *table.find("Bahia");
+    QCOMPARE(bahia.ratePer100k, std::optional<double>(40.6));
+    QCOMPARE(bahia.yearlyFigure.has_value(), yearly >= 0);
+    if (yearly >= 0)
+        QCOMPARE(*bahia.yearlyFigure, yearly);
+    QCOMPARE(bahia.patternName, pattern);
+    QVERIFY(!table.find("B")->yearlyFigure);
+}
+
 void TestSourcesReader::formatsTheSourceLine_data()
 {
     QTest::addColumn<QStringList>("fields"); // place, source, year, note
@@ -219,7 +277,7 @@ void TestSourcesReader::formatsTheSourceLine()
     QFETCH(QString, line);
     QFETCH(QString, details);
 
-    const EntrySource source{fields[0], fields[1], fields[2], fields[3], {}, {}, {}};
+    const EntrySource source{fields[0], fields[1], fields[2], fields[3], {}, {}, {}, {}, {}};
     QCOMPARE(sourceLine(source), line);
     QCOMPARE(sourceDetails(source), details);
 }
@@ -270,6 +328,7 @@ void TestSourcesReader::formatsTheRate()
     EntrySource source{"Bahia", "Anuário Brasileiro de Segurança Pública 2025 (FBSP)",
                        year,    "MVI, todo o estado",
                        {},      "mortes violentas intencionais",
+                       {},      {},
                        {}};
     if (rate >= 0)
         source.ratePer100k = rate;
@@ -369,6 +428,27 @@ void TestSourcesReader::shippedSourcesNameEveryShippedEntry()
                      crime.contains(source.indicator.mid(1)),
                  qPrintable(crime));
     }
+
+    // Every line whose note names the year's count carries it as the yearly figure, and the
+    // entry's monthly figure is that count / 12 to the hundredth: the entry counts from it.
+    const QRegularExpression named(QStringLiteral(": (\\d+) no ano de \\d{4}"));
+    for (const IncidenceReading *reading : {&crimes, &states}) {
+        for (qsizetype i = 0; i < reading->size(); ++i) {
+            const QString &name = reading->names.at(i);
+            const EntrySource source = *table.find(name);
+            const QRegularExpressionMatch match = named.match(source.note);
+            QCOMPARE(source.yearlyFigure.has_value(), match.hasMatch());
+            if (!match.hasMatch())
+                continue;
+            QCOMPARE(*source.yearlyFigure, match.captured(1).toDouble());
+            QVERIFY2(std::abs(*reading->figure(i) - *source.yearlyFigure / 12.0) < 0.005 + 1e-9,
+                     qPrintable(name));
+            QVERIFY(source.patternName.isEmpty());
+        }
+    }
+    QCOMPARE(table.find("Bahia")->yearlyFigure, std::optional<double>(6036));
+    QCOMPARE(table.find("Feminicídios em Sergipe")->yearlyFigure, std::optional<double>(10));
+    QVERIFY(!example.yearlyFigure);
 }
 
 QTEST_GUILESS_MAIN(TestSourcesReader)

@@ -248,7 +248,8 @@ bool TestLivePageBrowser::advance(int ms, Shown &shown)
 
 void TestLivePageBrowser::sameCountAsTheProgram_data()
 {
-    QTest::addColumn<int>("monthly");
+    QTest::addColumn<double>("monthly");
+    QTest::addColumn<double>("yearly"); // the published yearly figure; 0: none
     QTest::addColumn<bool>("withPattern");
     QTest::addColumn<int>("modeNumber");    // AccumulationMode
     QTest::addColumn<QDateTime>("at");      // wall clock of the page's zone
@@ -264,43 +265,69 @@ void TestLivePageBrowser::sameCountAsTheProgram_data()
     const int ano = int(AccumulationMode::Ano);
 
     QTest::newRow("typed 937, day, noon")
-        << 937 << false << dia << at(2026, 3, 10, 12, 0, 0) << "hoje, 10/03/2026"
+        << 937.0 << 0.0 << false << dia << at(2026, 3, 10, 12, 0, 0) << "hoje, 10/03/2026"
         << "";
     QTest::newRow("typed 937, day, across midnight")
-        << 937 << false << dia << at(2026, 3, 10, 23, 59, 59) << "hoje, 11/03/2026"
+        << 937.0 << 0.0 << false << dia << at(2026, 3, 10, 23, 59, 59) << "hoje, 11/03/2026"
         << "";
     QTest::newRow("typed 937, month, across a month's end")
-        << 937 << false << mes << at(2026, 3, 31, 23, 59, 59) << "neste mês, abril de 2026"
+        << 937.0 << 0.0 << false << mes << at(2026, 3, 31, 23, 59, 59) << "neste mês, abril de 2026"
         << "";
     QTest::newRow("typed 30, year, across New Year")
-        << 30 << false << ano << at(2026, 12, 31, 23, 59, 59) << "em 2027"
+        << 30.0 << 0.0 << false << ano << at(2026, 12, 31, 23, 59, 59) << "em 2027"
         << "";
     QTest::newRow("typed 30, year, in July")
-        << 30 << false << ano << at(2026, 7, 15, 8, 30, 0) << "em 2026"
+        << 30.0 << 0.0 << false << ano << at(2026, 7, 15, 8, 30, 0) << "em 2026"
         << "";
     QTest::newRow("typed 86400, day, a new victim")
-        << 86400 << false << dia << at(2026, 5, 20, 11, 59, 59) << "hoje, 20/05/2026"
+        << 86400.0 << 0.0 << false << dia << at(2026, 5, 20, 11, 59, 59) << "hoje, 20/05/2026"
         << "Nova vítima. Contagem: 1.440";
     QTest::newRow("pattern, day, mid-hour")
-        << 937 << true << dia << at(2026, 3, 10, 14, 37, 25) << "hoje, 10/03/2026"
+        << 937.0 << 0.0 << true << dia << at(2026, 3, 10, 14, 37, 25) << "hoje, 10/03/2026"
         << "";
     QTest::newRow("pattern, day, across midnight")
-        << 937 << true << dia << at(2026, 6, 1, 23, 59, 59) << "hoje, 02/06/2026"
+        << 937.0 << 0.0 << true << dia << at(2026, 6, 1, 23, 59, 59) << "hoje, 02/06/2026"
         << "";
     QTest::newRow("pattern, month, across a month's end")
-        << 937 << true << mes << at(2026, 4, 30, 23, 59, 59) << "neste mês, maio de 2026"
+        << 937.0 << 0.0 << true << mes << at(2026, 4, 30, 23, 59, 59) << "neste mês, maio de 2026"
         << "";
     QTest::newRow("pattern, year, across New Year")
-        << 30 << true << ano << at(2026, 12, 31, 23, 59, 59) << "em 2027"
+        << 30.0 << 0.0 << true << ano << at(2026, 12, 31, 23, 59, 59) << "em 2027"
+        << "";
+    // A published yearly figure: Sergipe's 10 a year, Bahia's 6036, in a year of 365 days and
+    // across New Year into one of 366.
+    QTest::newRow("yearly 10, day, noon of 12 Dec")
+        << 0.83 << 10.0 << false << dia << at(2026, 12, 12, 12, 0, 0) << "hoje, 12/12/2026"
+        << "";
+    QTest::newRow("yearly 10, month, noon of 12 Dec")
+        << 0.83 << 10.0 << false << mes << at(2026, 12, 12, 12, 0, 0)
+        << "neste mês, dezembro de 2026"
+        << "";
+    QTest::newRow("yearly 10, year, noon of 12 Dec")
+        << 0.83 << 10.0 << false << ano << at(2026, 12, 12, 12, 0, 0) << "em 2026"
+        << "";
+    QTest::newRow("yearly 6036, year, the year's last seconds")
+        << 503.0 << 6036.0 << false << ano << at(2026, 12, 31, 23, 59, 57) << "em 2026"
+        << "";
+    QTest::newRow("yearly 6036, year, across New Year into a leap year")
+        << 503.0 << 6036.0 << false << ano << at(2027, 12, 31, 23, 59, 59) << "em 2028"
+        << "";
+    QTest::newRow("yearly 6036, year, 29 February")
+        << 503.0 << 6036.0 << false << ano << at(2028, 2, 29, 18, 30, 0) << "em 2028"
+        << "";
+    QTest::newRow("yearly 6036, pattern, month, across a month's end")
+        << 503.0 << 6036.0 << true << mes << at(2028, 2, 29, 23, 59, 59)
+        << "neste mês, março de 2028"
         << "";
     QTest::newRow("pattern, year, a change of interval")
-        << 30 << true << ano << at(2026, 2, 14, 5, 59, 59) << "em 2026"
+        << 30.0 << 0.0 << true << ano << at(2026, 2, 14, 5, 59, 59) << "em 2026"
         << "";
 }
 
 void TestLivePageBrowser::sameCountAsTheProgram()
 {
-    QFETCH(int, monthly);
+    QFETCH(double, monthly);
+    QFETCH(double, yearly);
     QFETCH(bool, withPattern);
     QFETCH(int, modeNumber);
     const auto mode = AccumulationMode(modeNumber);
@@ -308,13 +335,18 @@ void TestLivePageBrowser::sameCountAsTheProgram()
     QFETCH(QString, period);
     QFETCH(QString, announced);
 
+    const std::optional<double> published =
+        yearly > 0 ? std::optional<double>(yearly) : std::nullopt;
     LivePageCounter counter;
     counter.monthly = monthly;
+    counter.yearly = published;
     counter.mode = mode;
+    if (published)
+        counter.what.entryName = QStringLiteral("Entrada de teste");
     if (withPattern) {
         counter.pattern = fixturePattern();
         counter.what.entryName = QStringLiteral("Entrada de teste");
-    } else {
+    } else if (!published) {
         counter.what.typedMonthly = monthly;
     }
     const LivePage page{{counter}, at, kPageZone};
@@ -330,8 +362,10 @@ void TestLivePageBrowser::sameCountAsTheProgram()
     // The program's count at an instant, in the page's zone.
     FakeClock clock;
     Counter program(clock);
-    if (withPattern)
-        program.chooseEntry(CurrentChoice(), monthly, fixturePattern());
+    if (withPattern || published)
+        program.chooseEntry(
+            CurrentChoice(), monthly,
+            withPattern ? std::optional<HourlyPattern>(fixturePattern()) : std::nullopt, published);
     else
         program.setTypedFigure(monthly);
     program.setMode(mode);
@@ -358,6 +392,8 @@ void TestLivePageBrowser::sameCountAsTheProgram()
              qPrintable(second.count + u' ' + expected(second.at)));
     QCOMPARE(second.period, period);
     QCOMPARE(second.announced, announced);
+    // The pace of the rate counted at that instant (a yearly figure's follows the year).
+    QCOMPARE(second.pace, program.paceLines(kPortuguese).average);
 
     // Nothing but the page itself was asked for: no font, no script, no picture, no beacon.
     QStringList requested;

@@ -46,8 +46,11 @@ void TestCommandLineEntries::realProgram_data()
     QTest::newRow("--listar") << QStringList{"--listar"} << 0
                               << QStringList{"Bahia\t503\tmortes violentas intencionais\tBahia\t"
                                              "2024\tAnuário Brasileiro de Segurança Pública "
-                                             "2025 (FBSP)",
-                                             "Homicidios em São Paulo\t937\t\tSão Paulo\t\t"}
+                                             "2025 (FBSP)\t6036",
+                                             "Feminicídios em Sergipe\t0,83\tfeminicídios\t"
+                                             "Sergipe\t2024\tAnuário Brasileiro de Segurança "
+                                             "Pública 2025 (FBSP)\t10",
+                                             "Homicidios em São Paulo\t937\t\tSão Paulo\t\t\t"}
                               << QStringList() << QByteArray();
     QTest::newRow("a picture into /proc")
         << QStringList{"--mensal", "5", "--imagem", "/proc/p.png"} << 1 << QStringList()
@@ -56,7 +59,7 @@ void TestCommandLineEntries::realProgram_data()
         << QByteArray();
     // A list that ends in the middle of an entry: what was read is listed, the failure said.
     QTest::newRow("--listar, a list cut short")
-        << QStringList{"--listar"} << 1 << QStringList{"Meu crime\t3\t\t\t\t"}
+        << QStringList{"--listar"} << 1 << QStringList{"Meu crime\t3\t\t\t\t\t"}
         << QStringList{"quorvel-counter: USER não pôde ser lido por inteiro; a lista está "
                        "incompleta."}
         << QByteArray("\"Meu crime\",\"3\"\r\n\"Sozinho\"");
@@ -94,10 +97,10 @@ void TestCommandLineEntries::realProgram()
     if (arguments.contains(picture))
         QCOMPARE(QFileInfo::exists(picture), status == 0);
     if (arguments.contains(QStringLiteral("--listar"))) {
-        // One entry a line, six fields each.
+        // One entry a line, seven fields each.
         for (const QString &line : outLines) {
             if (!line.isEmpty())
-                QVERIFY2(line.count(u'\t') == 5, qPrintable(line));
+                QVERIFY2(line.count(u'\t') == 6, qPrintable(line));
         }
     }
 }

@@ -206,8 +206,8 @@ void TestStartOptions::dataFileBeforeStartSeesRenewedCopies()
     QCOMPARE(QDir(user.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
-// "Roubos em geral na cidade de São Paulo" counts 11110,33 a month, 370,34 a day: on 1 October
-// at noon, 273,5 days of the year make about 101 000, over the odometer's 99.999,9999.
+// "Roubos em geral na cidade de São Paulo" counts its 133324 of a year, 365,27 a day: on
+// 2 October at noon, 274,5 days of the year make about 100 270, over the odometer's 99.999,9999.
 void TestStartOptions::capacityOfTheChoice_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -215,9 +215,9 @@ void TestStartOptions::capacityOfTheChoice_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message"); // the first line on standard error
 
-    const QDateTime october(QDate(2026, 10, 1), QTime(12, 0));
+    const QDateTime october(QDate(2026, 10, 2), QTime(12, 0));
     const QString roubos = QStringLiteral("Roubos em geral na cidade de São Paulo");
-    QTest::newRow("Roubos, year mode, 1 October")
+    QTest::newRow("Roubos, year mode, 2 October")
         << QStringList{"--entrada", roubos, "--modo", "ano"} << october << 2
         << "quorvel-counter: No modo ano a contagem passa de 99.999,9999, o máximo do "
            "odômetro. Cabem: dia e mês.";
@@ -225,7 +225,7 @@ void TestStartOptions::capacityOfTheChoice_data()
         << QStringList{"--entrada", roubos, "--modo", "ano", "--apresentacao"} << october << 2
         << "quorvel-counter: No modo ano a contagem passa de 99.999,9999, o máximo do "
            "odômetro. Cabem: dia e mês.";
-    QTest::newRow("Roubos, month mode, 1 October")
+    QTest::newRow("Roubos, month mode, 2 October")
         << QStringList{"--entrada", roubos, "--modo", "mes"} << october << 0 << "";
     // 1 March at noon: 59,5 days make about 22 000.
     QTest::newRow("Roubos, year mode, 1 March")

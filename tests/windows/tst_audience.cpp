@@ -22,9 +22,9 @@
 
 namespace {
 
-// Late in the year Bahia's count has four whole digits: 16,76 a day over 344,5 days.
+// Late in the year Bahia's count has four whole digits: 6036 / 365 a day over 344,5 days.
 const QDateTime kDecember(QDate(2026, 12, 11), QTime(12, 0));
-const QRegularExpression kBrazilianCount(QStringLiteral("^5\\.77\\d,\\d{4}$"));
+const QRegularExpression kBrazilianCount(QStringLiteral("^5\\.69\\d,\\d{4}$"));
 
 // 24 a day (720 a month), a quarter of them from 0 h to 12 h: one every 2 h at night and
 // every 40 min by day, one an hour on average.
@@ -219,7 +219,7 @@ void TestAudience::brazilianNumbersWhateverTheLocale()
     // The presentation: the rate, the pace and the count written in an upright picture.
     PresentationView &view = f.window.presentationView();
     QVERIFY2(view.sourceText().endsWith(rate), qPrintable(view.sourceText()));
-    QCOMPARE(view.intervalText(), QStringLiteral("uma vítima a cada 1 h 26 min, em média"));
+    QCOMPARE(view.intervalText(), QStringLiteral("uma vítima a cada 1 h 27 min, em média"));
     NotingSource noting(view);
     SharePicture picture(noting);
     QVERIFY(!picture.draw(QSize(1080, 1920), kDecember).isNull());

@@ -296,7 +296,7 @@ void TestPresentation::tallyInMinutesAndTenths()
     ViewFixture f;
     f.countTyped(90000);
     f.view.open();
-    QCOMPARE(f.view.tallyText(), QStringLiteral("desde que esta tela abriu (há 0 min): 0,0"));
+    QCOMPARE(f.view.tallyText(), QStringLiteral("desde que esta tela abriu (há 0 min): 0,0000"));
     f.clock.advanceMs(12 * 60'000);
     f.counter.recount();
     QCOMPARE(f.view.tallyText(), QStringLiteral("desde que esta tela abriu (há 12 min): 25,0"));

@@ -175,12 +175,12 @@ void TestPresentation::titleFromTheToolPanel()
     QVERIFY(f.view().sourceText().startsWith(QStringLiteral("Fonte: ")));
 }
 
-// "Roubos em geral na cidade de São Paulo" in the year mode on 1 October is over capacity:
+// "Roubos em geral na cidade de São Paulo" in the year mode on 2 October is over capacity:
 // the view says so itself, no message box comes over it, and Esc still leaves.
 void TestPresentation::capacitySaidInTheView()
 {
     Fixture f;
-    f.clock.set(QDate(2026, 10, 1), QTime(12, 0));
+    f.clock.set(QDate(2026, 10, 2), QTime(12, 0));
     f.chooseEntry(QStringLiteral("Roubos em geral na cidade de São Paulo"));
     f.child<QRadioButton>("Option1", 2)->setChecked(true);
     f.window.enterPresentation();

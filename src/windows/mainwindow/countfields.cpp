@@ -34,8 +34,8 @@ QString CountFields::hourlyText() const
 void CountFields::showFigure()
 {
     const std::optional<double> monthly = m_counter.monthlyFigure();
-    const RateFigures rates = monthly ? deriveRates(*monthly) : RateFigures();
-    m_fields.daily->setText(monthly ? rates.ParametroDia : QString());
+    const RateFigures rates = m_counter.rateFigures();
+    m_fields.daily->setText(rates.dailyText);
     m_fields.dailyMirror->setText(m_fields.daily->text());
     m_fields.hourly->setText(monthly ? hourlyText() : QString());
     m_fields.yearly->setText(monthly ? rates.yearlyText : QString());
@@ -60,7 +60,7 @@ void CountFields::showRecount()
 {
     const RecountResult &out = *m_counter.lastRecount();
     m_fields.hourly->setText(out.hourlyText);
-    m_fields.hourShare->setText(out.PercentualDinamico);
+    m_fields.hourShare->setText(out.hourShareText);
     showInterval();
     m_fields.statusLine->setText(out.statusText);
     m_fields.count->setText(out.countText);
