@@ -85,13 +85,27 @@ QList<std::pair<QString, QRect>> shownTexts(QWidget &view)
     return texts;
 }
 
-// The middle band of each decimal wheel, where its digit stands on the drum.
+// The middle band of each decimal wheel where its digit stands on the drum: the part of the
+// drum between the metal frame's pieces, which the wheel draws over its ends. The drum's own
+// colour is then what lies behind the digit, and the frame's bright metal, which touches no
+// digit, is left out.
 QList<std::pair<QString, QRect>> decimalDigits(QWidget &view, const OdometerView &odometer)
 {
     QList<std::pair<QString, QRect>> wheels;
     for (const char *name : {"Picture3", "Picture2", "Picture1", "Picture0"}) {
         const auto *wheel = odometer.findChild<QWidget *>(QString::fromLatin1(name));
-        const QRect box(wheel->mapTo(&view, QPoint(0, 0)), wheel->size());
+        QRect drum = wheel->geometry();
+        for (const QWidget *piece : wheel->parentWidget()->findChildren<QWidget *>(
+                 QRegularExpression(QStringLiteral("Moldura")), Qt::FindDirectChildrenOnly)) {
+            const QRect metal = piece->geometry();
+            if (!metal.intersects(drum))
+                continue;
+            if (metal.center().x() < drum.center().x())
+                drum.setLeft(std::max(drum.left(), metal.right() + 1));
+            else
+                drum.setRight(std::min(drum.right(), metal.left() - 1));
+        }
+        const QRect box(wheel->parentWidget()->mapTo(&view, drum.topLeft()), drum.size());
         wheels.append({QStringLiteral("decimal ") + QString::fromLatin1(name),
                        box.adjusted(0, box.height() * 3 / 10, 0, -box.height() * 3 / 10)});
     }

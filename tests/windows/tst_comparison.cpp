@@ -21,9 +21,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -67,6 +69,45 @@ bool textFits(const QLabel *label)
     return metrics.horizontalAdvance(label->text()) <= label->width();
 }
 
+// The lines a wrapping label draws: its text broken at words in its width, in its font.
+QStringList wrappedLines(const QLabel *label)
+{
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The words of a line, split at ordinary and at no-break spaces alike.
+QStringList wordsOf(const QString &line)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \\x{00A0}]+"));
+    return line.split(blanks, Qt::SkipEmptyParts);
+}
+
+bool isFigure(const QString &word)
+{
+    static const QRegularExpression figure(QStringLiteral("^\\d[\\d.,]*$"));
+    return figure.match(word).hasMatch();
+}
+
+// The words that belong to the figure before them ("1 h", "26 min", "100 mil").
+bool isUnit(const QString &word)
+{
+    static const QStringList units{"h",   "h,",   "min", "min,",    "min.", "s",
+                                   "dia", "dias", "mil", "milhões", "%"};
+    return units.contains(word);
+}
+
 } // namespace
 
 class TestComparison : public QObject
@@ -94,6 +135,8 @@ private slots:
     void commandLineOpensComparison();
     void pictureOfTheComparison_data();
     void pictureOfTheComparison();
+    void wrappedLinesKeepFiguresWhole_data();
+    void wrappedLinesKeepFiguresWhole();
 };
 
 void TestComparison::initTestCase()
@@ -581,6 +624,62 @@ void TestComparison::pictureOfTheComparison()
         QCOMPARE(view.panel(i)->countText(), counts.at(i));
     QCOMPARE(view.size(), QSize(1280, 720));
     QVERIFY(view.panel(2)->geometry().bottom() < 720);
+}
+
+void TestComparison::wrappedLinesKeepFiguresWhole_data()
+{
+    QTest::addColumn<int>("counters");
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("6 on 1024x768") << 6 << QSize(1024, 768);
+    QTest::newRow("6 on 1280x720") << 6 << QSize(1280, 720);
+    QTest::newRow("4 on 1024x768") << 4 << QSize(1024, 768);
+    QTest::newRow("3 on 600x400") << 3 << QSize(600, 400);
+    QTest::newRow("2 on 1920x1080") << 2 << QSize(1920, 1080);
+}
+
+// Every wrapped text of every counter (the sentence, the pace, the source, the published rate):
+// no duration or figure broken between lines ("1 h | 26 min", "100 | mil") and no word alone on
+// a last line ("… no ritmo de | 2024").
+void TestComparison::wrappedLinesKeepFiguresWhole()
+{
+    QFETCH(int, counters);
+    QFETCH(QSize, screen);
+
+    MainWindowFixture f(QDateTime(QDate(2026, 11, 30), QTime(23, 0)),
+                        MainWindowFixture::shippedData());
+    const QStringList all{"entrada:" + kFurtos, "entrada:Bahia",  "entrada:" + kRoubos,
+                          "mensal:80000",       "entrada:Brasil", "entrada:São Paulo"};
+    ComparisonView view(f.clock);
+    view.setChoices(prepared(all.mid(0, counters), f.window.dataDirectory()),
+                    AccumulationMode::Ano);
+    view.startAll();
+    view.resize(screen);
+    view.arrange();
+
+    int wrapped = 0;
+    for (int i = 0; i < counters; ++i) {
+        for (const QLabel *label : view.panel(i)->texts()) {
+            if (label == view.panel(i)->countLabel())
+                continue;
+            const QStringList lines = wrappedLines(label);
+            const QString shown = lines.join(QStringLiteral(" | "));
+            const QString what = label->objectName() + QStringLiteral(": ") + shown;
+            if (lines.size() < 2)
+                continue;
+            ++wrapped;
+            QVERIFY2(wordsOf(lines.last()).size() >= 2, qPrintable(what));
+            for (qsizetype l = 1; l < lines.size(); ++l) {
+                const QStringList before = wordsOf(lines.at(l - 1));
+                const QStringList after = wordsOf(lines.at(l));
+                QVERIFY(!before.isEmpty() && !after.isEmpty());
+                const bool figureThenUnit = isFigure(before.last()) && isUnit(after.first());
+                const bool unitThenFigure = isUnit(before.last()) && isFigure(after.first());
+                QVERIFY2(!figureThenUnit && !unitThenFigure, qPrintable(what));
+            }
+        }
+    }
+    // The narrow counters do wrap: the rule is put to the test.
+    QVERIFY(wrapped > 0);
 }
 
 QTEST_MAIN(TestComparison)

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/counter.h"
 #include "core/counttext.h"
+#include "core/linebreaks.h"
 #include "display/textfitting.h"
 #include "display/victimannouncer.h"
 
@@ -113,10 +114,10 @@ void ComparedCounter::setDescription(const CountDescription &what,
     setAccessibleName(name);
     setAccessibleDescription(QStringLiteral("Contador da comparação"));
     m_fullSource = source ? sourceLine(*source) : QStringLiteral("Número digitado");
-    m_source->setText(m_fullSource);
+    m_source->setText(keptTogether(m_fullSource));
     m_source->setToolTip(source ? sourceDetails(*source, audienceLocale()) : QString());
     m_fullRate = source ? ::rateText(*source, audienceLocale()) : QString();
-    m_rate->setText(m_fullRate);
+    m_rate->setText(keptTogether(m_fullRate));
     m_rate->setVisible(!m_fullRate.isEmpty());
     m_fullSentence.clear();
     refresh();
@@ -271,14 +272,15 @@ void ComparedCounter::fitPlain(QLabel *label, const QRect &box, const QString &f
                                int smallest)
 {
     label->setGeometry(box);
-    label->setText(full);
+    const QString kept = keptTogether(full);
+    label->setText(kept);
     const TextFitting fitting = labelFitting(label, largest, smallest);
     label->setFont(
-        pixelFont(fittingPixelSize(pixelFont(largest, false), full, box.size(), fitting), false));
+        pixelFont(fittingPixelSize(pixelFont(largest, false), kept, box.size(), fitting), false));
     if (fits(label, box.size()))
         return;
     const QFontMetrics metrics(label->font());
-    label->setText(metrics.elidedText(full, Qt::ElideRight, box.width()));
+    label->setText(metrics.elidedText(kept, Qt::ElideRight, box.width()));
 }
 
 // The sentence shrinks down to a readable size; below it the entry's name is shortened with
@@ -289,10 +291,11 @@ void ComparedCounter::fitSentence(const QRect &box)
     const int largest = std::max(12, m_countPixelSize * 32 / 100);
     const int smallest = std::min(largest, std::max(11, box.height() / 5));
     const QDate today = m_counter.clock().now().date();
-    m_sentence->setText(m_fullSentence);
+    const QString kept = keptTogether(m_fullSentence);
+    m_sentence->setText(kept);
     const TextFitting fitting = labelFitting(m_sentence, largest, smallest);
-    m_sentence->setFont(pixelFont(
-        fittingPixelSize(pixelFont(largest, true), m_fullSentence, box.size(), fitting), true));
+    m_sentence->setFont(
+        pixelFont(fittingPixelSize(pixelFont(largest, true), kept, box.size(), fitting), true));
     if (fits(m_sentence, box.size()))
         return;
     CountDescription shortened = m_what;
@@ -301,7 +304,8 @@ void ComparedCounter::fitSentence(const QRect &box)
         name.chop(1);
         const QString cut = name.trimmed() + QStringLiteral("…");
         (m_what.title.isEmpty() ? shortened.entryName : shortened.title) = cut;
-        m_sentence->setText(countSentence(shortened, m_counter.mode(), today, audienceLocale()));
+        m_sentence->setText(
+            keptTogether(countSentence(shortened, m_counter.mode(), today, audienceLocale())));
         if (fits(m_sentence, box.size()))
             return;
     }
@@ -339,7 +343,7 @@ QString ComparedCounter::sourceText() const
 void ComparedCounter::setSourceNote(const QString &note)
 {
     m_sourceNote = note;
-    m_source->setText(note.isEmpty() ? m_fullSource : note);
+    m_source->setText(keptTogether(note.isEmpty() ? m_fullSource : note));
 }
 
 QString ComparedCounter::rateText() const
