@@ -28,7 +28,7 @@ DataCatalog::Paths DataCatalog::pathsIn(const QString &dataDirectory)
 DataCatalog::Paths DataCatalog::fileNames()
 {
     return {QStringLiteral("QuorvelParametros.txt"), QStringLiteral("Quorvelhomicidios.txt"),
-            sourcesFileName(), DistributionFile::fileName()};
+            sourcesFileName(), DistributionFile::fileName(), historyFileName()};
 }
 
 void DataCatalog::readFile(File file)
@@ -51,6 +51,9 @@ void DataCatalog::readFile(File file)
         break;
     case File::Patterns:
         patterns = DistributionFile::read(stamp.path).rows;
+        break;
+    case File::History:
+        history = readHistoryFile(stamp.path);
         break;
     }
 }
