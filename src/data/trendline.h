@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/yearseries.h"
+#include "core/yearseries.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "data/yearseries.h"
+#include "core/yearseries.h"
 
 YearSeries publishedYears(const YearSeries &series)
 {
