@@ -48,6 +48,7 @@ PreparedChoice prepareListEntry(EntryList list, qsizetype index, const DataCatal
     prepared.description =
         describeCount(prepared.choice, std::nullopt, catalog.sources, QString()).what;
     prepared.source = catalog.sources.find(name);
+    prepared.history = catalog.history.find(name);
     return prepared;
 }
 

@@ -495,8 +495,12 @@ void PresentationView::arrange()
         y += ph(height) + ph(gap);
     };
     // The history takes its band from the wheels and the source, never from what is counted.
+    // On a wide screen the source keeps two lines in less height; on a squarer one it needs
+    // its three, and the wheels, narrower there anyway, give the room.
     const bool history = showsHistory();
-    const double wheels = history ? 0.23 : 0.27;
+    const bool wide = w * 9 >= h * 16;
+    const double wheels = !history ? 0.27 : wide ? 0.22 : 0.20;
+    const double sourceHeight = history && wide ? 0.115 : 0.145;
     place(m_Frase, 0.12, 0.05, 0.02);
     m_wheelArea = QRect(margin, y, textWidth, ph(wheels));
     m_Capacidade.box = m_wheelArea;
@@ -519,7 +523,7 @@ void PresentationView::arrange()
     }
     // The source is cited from the back of the room: never under 4 % of the height (of the
     // width for a picture standing upright, where the long line would not fit otherwise).
-    place(m_Fonte, history ? 0.10 : 0.145, 0.048, 0.0);
+    place(m_Fonte, sourceHeight, 0.048, 0.0);
     m_Fonte.minimumPixelSize = std::max(8, (std::min(h, w) * 4 + 99) / 100);
     y = h - ph(0.07);
     place(m_Estado, 0.05, 0.03, 0.0);
