@@ -5,6 +5,7 @@
 #include "core/rates.h"
 #include "core/recount.h"
 #include "core/sharepicturetext.h"
+#include "distribution/historymarkup.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -120,6 +121,7 @@ QString counterMarkup(const LivePageCounter &counter, int index, bool single,
     if (counter.pattern)
         html += paragraph(QStringLiteral("ritmo-hora"),
                           hourPaceText(dailyPaceNow(in), counter.pattern->name));
+    html += historyMarkup(counter.history);
     if (const QString source = sourceText(counter); !source.isEmpty())
         html += paragraph(QStringLiteral("fonte"), source);
     html += QStringLiteral("</section>\n");
@@ -167,6 +169,7 @@ LivePageCounter livePageCounter(const Counter &counter, const DescribedCount &de
     if (counter.patternInUse())
         page.pattern = counter.pattern();
     page.stopsAtCapacity = counter.stopsAtCapacity();
+    page.history = described.history;
     return page;
 }
 
