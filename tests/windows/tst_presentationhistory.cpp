@@ -94,6 +94,8 @@ private slots:
     void fitsEveryScreenBesideTheCount();
     void showsWhatTheSeriesAllows_data();
     void showsWhatTheSeriesAllows();
+    void pictureKeepsItBelowTheCount_data();
+    void pictureKeepsItBelowTheCount();
     void keyHidesAndShowsIt();
     void typedFigureHasNoHistory();
 };
@@ -196,6 +198,42 @@ void TestPresentationHistory::showsWhatTheSeriesAllows()
     QCOMPARE(f.view.findChild<QLabel *>("LinhaHistorico")->isVisible(), !line.isEmpty());
     // The key's hint only where there is something to show.
     QCOMPARE(f.view.stateText().contains(QStringLiteral("H: ocultar histórico")), !line.isEmpty());
+}
+
+void TestPresentationHistory::pictureKeepsItBelowTheCount_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    QTest::newRow("1080 x 1080") << QSize(1080, 1080);
+    QTest::newRow("1080 x 1920") << QSize(1080, 1920);
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+}
+
+void TestPresentationHistory::pictureKeepsItBelowTheCount()
+{
+    QFETCH(QSize, size);
+    HistoryFixture f;
+    f.countEntry(bahia());
+    f.view.preparePicture(size, size.height() / 20);
+    const QRect room(0, 0, size.width(), size.height() - size.height() / 20);
+    auto *line = f.view.findChild<QLabel *>("LinhaHistorico");
+    QVERIFY(line->isVisibleTo(&f.view));
+    QCOMPARE(line->text(),
+             QStringLiteral("6.036 em 2024: 8,3 % menos que em 2023; o menor desde 2019"));
+    const QRect count = f.view.countWritten()->isVisibleTo(&f.view)
+                            ? f.view.countWritten()->geometry()
+                            : f.view.wheelBox()->geometry();
+    for (QWidget *part :
+         {static_cast<QWidget *>(line), static_cast<QWidget *>(f.view.historyChart())}) {
+        QVERIFY2(room.contains(part->geometry()), qPrintable(part->objectName()));
+        QVERIFY2(!part->geometry().intersects(count), qPrintable(part->objectName()));
+        QVERIFY(part->geometry().top() >= count.bottom());
+    }
+    const QRect needed = QFontMetrics(line->font())
+                             .boundingRect(QRect(QPoint(0, 0), line->size()),
+                                           line->alignment() | Qt::TextWordWrap, line->text());
+    QVERIFY(needed.height() <= line->height() && needed.width() <= line->width());
+    f.view.finishPicture();
 }
 
 void TestPresentationHistory::keyHidesAndShowsIt()
