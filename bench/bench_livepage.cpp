@@ -142,6 +142,15 @@ int main(int argc, char *argv[])
         std::printf("Page of %d counter%s: %lld bytes (limit for one: %lld)\n", counters,
                     counters == 1 ? "" : "s", static_cast<long long>(html.size()),
                     static_cast<long long>(kMaxSingleCounterPageBytes));
+        // The same page with each counter's thirteen years of history, chart and line.
+        LivePage withHistory = page(counters, QDateTime::currentDateTime());
+        for (LivePageCounter &counter : withHistory.counters) {
+            for (int year = 2012; year <= 2024; ++year)
+                counter.history.append(
+                    YearCount{year, 6000 + (year * 37) % 1100, std::nullopt, QString()});
+        }
+        std::printf("  with the yearly history (13 years, chart and line): %lld bytes\n",
+                    static_cast<long long>(livePageHtml(withHistory).size()));
         if (started) {
             const double ms = browserRecountMilliseconds(browser, path, ticks);
             if (ms < 0)

@@ -93,3 +93,21 @@ for shot in comparacao.html:1920,1080:pagina-comparacao-1920 \
     rm -rf "$profile"
 done
 rm -rf "$user_data"
+
+# The yearly history: Bahia's pictures at the three usual screen sizes, and its page on a phone.
+user_data="$(mktemp -d)"
+for size in 1920x1080 1280x720 1024x768; do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=pt_BR.UTF-8 \
+        XDG_DATA_HOME="$user_data" "$build/src/quorvel-counter" --entrada Bahia --modo ano \
+        --tamanho "$size" --imagem "$root/docs/imagens/historico-$size.png"
+done
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=pt_BR.UTF-8 \
+    XDG_DATA_HOME="$user_data" "$build/src/quorvel-counter" --entrada Bahia --modo ano \
+    --pagina "$user_data/historico.html"
+profile="$(mktemp -d)"
+chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+    --disable-background-networking --disable-component-update --disable-sync \
+    --user-data-dir="$profile" --hide-scrollbars --window-size=390,1100 \
+    --screenshot="$root/docs/imagens/historico-pagina-390.png" \
+    "file://$user_data/historico.html" 2>/dev/null
+rm -rf "$profile" "$user_data"

@@ -28,3 +28,13 @@ DescribedCount describeCount(const CurrentChoice &choice, std::optional<double> 
         described.source = typedBasisText(*typedMonthly, audienceLocale());
     return described;
 }
+
+DescribedCount describeCount(const CurrentChoice &choice, std::optional<double> typedMonthly,
+                             const SourcesTable &sources, const HistoryTable &history,
+                             const QString &title)
+{
+    DescribedCount described = describeCount(choice, typedMonthly, sources, title);
+    if (choice.isEntry())
+        described.history = history.find(choice.name());
+    return described;
+}

@@ -51,6 +51,7 @@ PreparedChoice prepareListEntry(EntryList list, qsizetype index, const DataCatal
     // Said as the presentation view says it.
     prepared.description =
         describeCount(prepared.choice, std::nullopt, catalog.sources, QString()).what;
+    prepared.history = catalog.history.find(name);
     return prepared;
 }
 

@@ -24,6 +24,8 @@ struct PreparedChoice
     std::optional<HourlyPattern> pattern;
     CountDescription description;
     std::optional<EntrySource> source;
+    // The entry's yearly counts, oldest first; empty for a typed figure.
+    YearSeries history;
     // An entry's quantity as its file gives it, shown when it is not a figure to count from.
     QString quantity;
     // Why the choice cannot be counted ("Entrada desconhecida: NOME"); empty when it can.

@@ -28,7 +28,7 @@ DataCatalog::Paths DataCatalog::pathsIn(const QString &dataDirectory)
 DataCatalog::Paths DataCatalog::fileNames()
 {
     return {QStringLiteral("QuorvelParametros.txt"), QStringLiteral("Quorvelhomicidios.txt"),
-            sourcesFileName(), DistributionFile::fileName()};
+            sourcesFileName(), DistributionFile::fileName(), historyFileName()};
 }
 
 DataCatalog::Stamp DataCatalog::stampNow(const Stamp &before)
@@ -58,6 +58,9 @@ void DataCatalog::readFile(File file)
         break;
     case File::Patterns:
         takePatterns(DistributionFile::read(stamp.path));
+        break;
+    case File::History:
+        history = readHistoryFile(stamp.path);
         break;
     }
 }

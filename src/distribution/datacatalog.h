@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/distributionfile.h"
+#include "data/historyreader.h"
 #include "data/incidencereader.h"
 #include "data/sourcesreader.h"
 
@@ -26,25 +27,25 @@ struct PatternSave
     bool reread = false;
 };
 
-// What every choice is looked up in: the two incidence lists, the sources and the stored
-// patterns of the data folder. One catalog serves a whole run (the start's checks, the main
-// window's lists, the comparison, a picture or a page): each file is read once, and again only
-// when it changed on disk.
+// What every choice is looked up in: the two incidence lists, the sources, the stored
+// patterns and the yearly history of the data folder. One catalog serves a whole run (the start's
+// checks, the main window's lists, the comparison, a picture or a page): each file is read once,
+// and again only when it changed on disk.
 class DataCatalog
 {
 public:
-    // The four files, in the order readCount() numbers them.
-    enum class File { Crimes, States, Sources, Patterns };
-    static constexpr int kFileCount = 4;
+    // The five files, in the order readCount() numbers them.
+    enum class File { Crimes, States, Sources, Patterns, History };
+    static constexpr int kFileCount = 5;
     using Paths = std::array<QString, kFileCount>;
 
     DataCatalog() = default;
-    // Reads the four files at these paths (a missing file reads as empty).
+    // Reads the files at these paths (a missing file reads as empty).
     explicit DataCatalog(const Paths &paths);
-    // The four files of a data folder, read.
+    // The files of a data folder, read.
     static DataCatalog read(const QString &dataDirectory);
     static Paths pathsIn(const QString &dataDirectory);
-    // The four files' names.
+    // The files' names.
     static Paths fileNames();
 
     // Reads again each file whose size or modification time changed since it was read (an
@@ -75,6 +76,7 @@ public:
     IncidenceReading homicidios; // the states, Quorvelhomicidios.txt
     SourcesTable sources;
     QList<PatternRow> patterns; // the stored hourly patterns, QuorvelDistribuicao.txt
+    HistoryTable history; // the yearly counts, QuorvelHistorico.txt; empty when absent
 
 private:
     // A file as it was when read: changed when either differs.

@@ -6,6 +6,7 @@
 #include "core/rates.h"
 #include "core/recount.h"
 #include "core/sharepicturetext.h"
+#include "distribution/historymarkup.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -123,6 +124,7 @@ QString counterMarkup(const LivePageCounter &counter, int index, bool single,
     if (counter.pattern)
         html += paragraph(QStringLiteral("ritmo-hora"),
                           keptTogether(hourPaceText(dailyPaceNow(in), counter.pattern->name)));
+    html += historyMarkup(counter.history);
     if (const QString source = sourceText(counter); !source.isEmpty())
         html += paragraph(QStringLiteral("fonte"), keptTogether(source));
     html += QStringLiteral("</section>\n");
@@ -184,6 +186,7 @@ LivePageCounter livePageCounter(const Counter &counter, const DescribedCount &de
     if (counter.patternInUse())
         page.pattern = counter.pattern();
     page.stopsAtCapacity = counter.stopsAtCapacity();
+    page.history = described.history;
     return page;
 }
 

@@ -31,6 +31,8 @@ struct LivePageCounter
     // A single counter stops at the odometer's capacity, as the presentation view does; the
     // counters of a comparison count past it.
     bool stopsAtCapacity = true;
+    // The entry's yearly counts, said and drawn below the pace; empty for none.
+    YearSeries history;
 };
 
 // What a counter is counting now, as its view describes it.

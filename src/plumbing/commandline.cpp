@@ -27,6 +27,7 @@ struct Names
     QCommandLineOption noSound{QStringList{QStringLiteral("s"), QStringLiteral("sem-som")}};
     QCommandLineOption reducedMotion{
         QStringList{QStringLiteral("r"), QStringLiteral("movimento-reduzido")}};
+    QCommandLineOption noHistory{QStringList{QStringLiteral("sem-historico")}};
     QCommandLineOption picture{QStringList{QStringLiteral("imagem")}, QString(),
                                QStringLiteral("ARQUIVO.png")};
     QCommandLineOption pictureSize{QStringList{QStringLiteral("tamanho")}, QString(),
@@ -42,9 +43,9 @@ struct Names
 
     QList<QCommandLineOption> all() const
     {
-        return {monthly,        entry,         mode,    title,       presentation, screen,
-                noSound,        reducedMotion, picture, pictureSize, page,         list,
-                importYearbook, applyYearbook, help,    version};
+        return {monthly, entry,          mode,          title,   presentation, screen,
+                noSound, reducedMotion,  noHistory,     picture, pictureSize,  page,
+                list,    importYearbook, applyYearbook, help,    version};
     }
     // The options that take a value, by any of their names.
     bool takesValue(const QString &name) const
@@ -303,6 +304,8 @@ QString commandLineHelp()
                "  -r, --movimento-reduzido\n"
                "                          sem animações nem piscadas: as rodas mudam sem\n"
                "                          girar\n"
+               "      --sem-historico     sem os números dos anos anteriores (a linha e o\n"
+               "                          gráfico) na apresentação, na imagem e na página\n"
                "      --imagem ARQUIVO.png\n"
                "                          salva a imagem da contagem deste instante (a\n"
                "                          apresentação, com data e fonte) em ARQUIVO.png e\n"
@@ -407,6 +410,7 @@ CommandLineResult parseCommandLine(const QStringList &arguments, const QString &
     options.presentation = parser.isSet(names.presentation);
     options.noSound = parser.isSet(names.noSound);
     options.reducedMotion = parser.isSet(names.reducedMotion);
+    options.noHistory = parser.isSet(names.noHistory);
 
     if (const QString refusal = readChoices(arguments, parser, names, options); !refusal.isEmpty())
         return failure(refusal);

@@ -28,6 +28,7 @@ struct StartOptions
     std::optional<int> screen;
     bool noSound = false;       // --sem-som
     bool reducedMotion = false; // --movimento-reduzido
+    bool noHistory = false;     // --sem-historico: no yearly history beside the count
     // --imagem ARQUIVO: the picture of the count written there, and the program ends.
     std::optional<QString> pictureFile;
     QSize pictureSize = kDefaultPictureSize; // --tamanho LARGURAxALTURA

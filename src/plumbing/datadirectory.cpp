@@ -22,7 +22,8 @@ QString programDirectoryBeforeStart(const QString &argv0)
 QStringList dataFileNames()
 {
     return {QStringLiteral("QuorvelParametros.txt"), QStringLiteral("Quorvelhomicidios.txt"),
-            QStringLiteral("QuorvelDistribuicao.txt"), QStringLiteral("QuorvelFontes.txt")};
+            QStringLiteral("QuorvelDistribuicao.txt"), QStringLiteral("QuorvelFontes.txt"),
+            QStringLiteral("QuorvelHistorico.txt")};
 }
 
 QString shippedVersionsRecordName()

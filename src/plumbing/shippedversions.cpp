@@ -21,6 +21,9 @@ QByteArrayList shippedVersions(const QString &fileName)
     if (fileName == QLatin1String("QuorvelDistribuicao.txt"))
         return {"2275e8151d94400303d514e4f1bec345edb6b8396265ea0af2d227277ff781b3",
                 "0b809db2e161cc100da8ab94d55f87d44a292cf0e12eea4863de3d389f368597"};
+    // QuorvelHistorico.txt: the yearly counts of the 2025 yearbook.
+    if (fileName == QLatin1String("QuorvelHistorico.txt"))
+        return {"4c549ec07ab0956463ffed2b295a640eec2326ca730ad1b4d9012da9388b384d"};
     return {};
 }
 

@@ -39,6 +39,8 @@ PageRun writeStartPage(const StartOptions &options, Clock &clock, const DataCata
         counter.mode = options.mode.value_or(AccumulationMode::Dia);
         counter.pattern = prepared.pattern;
         counter.stopsAtCapacity = !options.comparison();
+        if (!options.noHistory)
+            counter.history = prepared.history;
         if (options.title && !options.comparison()) {
             counter.what.title = *options.title;
             // The title takes the figure's place in the sentence: the source line keeps it.

@@ -44,6 +44,8 @@ PictureRun writeComparisonPicture(const StartOptions &options, Clock &clock,
         prepared.append(prepareChoice(choice, files));
         if (!prepared.constLast().isCountable())
             return refused(kCommandLineErrorStatus, prepared.constLast().error);
+        if (options.noHistory)
+            prepared.last().history.clear();
     }
     ComparisonView view(clock);
     view.setReducedMotion(true);
@@ -86,10 +88,12 @@ PictureRun writeCountPicture(const StartOptions &options, Clock &clock, const Da
     PresentationView view(counter, clock);
     view.setReducedMotion(true); // the wheels at rest, no animation started
     const DescribedCount described =
-        describeCount(counter.choice(), counter.monthlyFigure(), files.sources,
+        describeCount(counter.choice(), counter.monthlyFigure(), files.sources, files.history,
                       options.title.value_or(QString()));
     view.setDescription(described.what);
     view.setSource(described.source, described.rate);
+    view.setHistoryShown(!options.noHistory);
+    view.setHistory(described.history);
     const QImage image = SharePicture(view).draw(options.pictureSize, clock.now());
     PictureRun run = writePicture(image, *options.pictureFile, view.odometer()->text());
     run.sentence = view.sentence();

@@ -8,6 +8,7 @@
 #include "plumbing/datadirectory.h"
 #include "windows/comparison/comparisonlauncher.h"
 #include "windows/mainwindow/mainwindow.h"
+#include "windows/presentation/presentationview.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -157,6 +158,8 @@ void applyStartOptions(MainWindow &window, const StartOptions &options)
 {
     if (options.reducedMotion)
         window.setReducedMotion(true);
+    if (options.noHistory)
+        window.presentationView().setHistoryShown(false);
     if (options.mode)
         window.selectMode(*options.mode);
     if (options.title)

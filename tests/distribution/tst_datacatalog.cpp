@@ -59,10 +59,12 @@ void TestDataCatalog::readsEachFileOnce()
     QCOMPARE(catalog.homicidios.names, QStringList{QStringLiteral("Bahia")});
     QCOMPARE(catalog.patterns.size(), 1);
     // A missing sources file reads as empty, and is read once too.
-    for (const File file : {File::Crimes, File::States, File::Sources, File::Patterns})
+    for (const File file :
+         {File::Crimes, File::States, File::Sources, File::Patterns, File::History})
         QCOMPARE(catalog.readCount(file), 1);
     QVERIFY(!catalog.refresh());
-    for (const File file : {File::Crimes, File::States, File::Sources, File::Patterns})
+    for (const File file :
+         {File::Crimes, File::States, File::Sources, File::Patterns, File::History})
         QCOMPARE(catalog.readCount(file), 1);
 }
 
@@ -86,6 +88,9 @@ void TestDataCatalog::refreshReadsOnlyWhatChanged_data()
     QTest::newRow("sources written where there were none")
         << "QuorvelFontes.txt" << QByteArray("\"Bahia\",\"Anuário\",\"2024\"\r\n")
         << int(File::Sources) << 2;
+    QTest::newRow("history written where there was none")
+        << "QuorvelHistorico.txt" << QByteArray("\"Bahia\",\"2024\",\"6036\",\"40,6\"\r\n")
+        << int(File::History) << 2;
 }
 
 void TestDataCatalog::refreshReadsOnlyWhatChanged()
@@ -106,7 +111,8 @@ void TestDataCatalog::refreshReadsOnlyWhatChanged()
     }
 
     QVERIFY(catalog.refresh());
-    for (const File file : {File::Crimes, File::States, File::Sources, File::Patterns})
+    for (const File file :
+         {File::Crimes, File::States, File::Sources, File::Patterns, File::History})
         QCOMPARE(catalog.readCount(file), int(file) == changed ? 2 : 1);
     QCOMPARE(catalog.parametros.size(), crimes);
     QVERIFY(!catalog.refresh());

@@ -37,7 +37,14 @@ QString describe(const StartOptions &o)
                     QString::number(o.noSound), QString::number(o.reducedMotion),
                     QString::number(o.anyGiven)) +
            (o.title ? QStringLiteral(" titulo=[") + *o.title + u']' : QString()) +
-           (o.screen ? QStringLiteral(" tela=") + QString::number(*o.screen) : QString());
+           (o.screen ? QStringLiteral(" tela=") + QString::number(*o.screen) : QString()) +
+           (o.noHistory ? QStringLiteral(" sem-historico") : QString());
+}
+
+StartOptions withoutHistory(StartOptions o)
+{
+    o.noHistory = true;
+    return o;
 }
 
 StartOptions onScreen(StartOptions o, int screen)
@@ -102,6 +109,8 @@ void TestCommandLine::acceptedArguments_data()
     QTest::newRow("short flags together")
         << QStringList{"-asr", "--mensal", "12", "--modo", "dia"}
         << withFlags(options(12, {}, AccumulationMode::Dia), true, true, true) << true;
+    QTest::newRow("no history") << QStringList{"--entrada", "Bahia", "--sem-historico"}
+                                << withoutHistory(options({}, "Bahia")) << true;
     QTest::newRow("presentation alone")
         << QStringList{"--apresentacao"} << withFlags(options(), true, false, false) << false;
     QTest::newRow("title, trimmed")
@@ -307,7 +316,8 @@ void TestCommandLine::helpAndVersionEndTheRun()
     QVERIFY(help.startsWith("Uso: quorvel-counter [opções]\n"));
     for (const char *option :
          {"--mensal N", "--entrada NOME", "--modo dia|mes|ano", "--apresentacao", "--sem-som",
-          "--movimento-reduzido", "--titulo TEXTO", "--help", "--version", "código 2", "2999970"})
+          "--movimento-reduzido", "--sem-historico", "--titulo TEXTO", "--help", "--version",
+          "código 2", "2999970"})
         QVERIFY2(help.contains(QString::fromUtf8(option)), option);
     for (const QString &line : help.split(u'\n'))
         QVERIFY2(line.size() <= 80, qPrintable(line));

@@ -321,6 +321,12 @@ void TestComparison::layoutFits()
         // Shortened names end with "…"; the count itself is never shortened.
         QVERIFY(!panel->countLabel()->text().contains(u'…'));
     }
+    // Each counter its own history line (Bahia's from the shipped series); a typed figure none.
+    if (counters >= 2)
+        QCOMPARE(view.panel(1)->historyText(),
+                 QStringLiteral("6.036 em 2024: 8,3 % menos que em 2023; o menor desde 2019"));
+    if (counters >= 4)
+        QVERIFY(view.panel(3)->historyText().isEmpty());
     QFont digits;
     digits.setPixelSize(view.countPixelSize());
     digits.setBold(true);

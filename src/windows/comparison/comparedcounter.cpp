@@ -5,6 +5,7 @@
 #include "core/counter.h"
 #include "core/counttext.h"
 #include "core/linebreaks.h"
+#include "data/trendline.h"
 #include "display/textfitting.h"
 #include "display/victimannouncer.h"
 
@@ -84,6 +85,8 @@ ComparedCounter::ComparedCounter(Counter &counter, int position, QWidget *parent
     m_hourPace->hide();
     m_source = textLabel(this, QStringLiteral("Fonte"), true);
     m_rate = textLabel(this, QStringLiteral("Taxa"), true);
+    m_historyLine = textLabel(this, QStringLiteral("LinhaHistorico"), true);
+    m_historyLine->hide();
     m_announcer = new VictimAnnouncer(this);
     m_announcer->move(0, 0);
 
@@ -121,6 +124,15 @@ void ComparedCounter::setDescription(const CountDescription &what,
     m_rate->setVisible(!m_fullRate.isEmpty());
     m_fullSentence.clear();
     refresh();
+}
+
+void ComparedCounter::setHistory(const YearSeries &series)
+{
+    m_history = series;
+    m_fullHistory = trendLine(series);
+    m_historyLine->setVisible(!m_fullHistory.isEmpty());
+    if (!m_laidOut.isEmpty())
+        arrange(m_laidOut, m_countPixelSize);
 }
 
 void ComparedCounter::refresh()
@@ -235,12 +247,16 @@ void ComparedCounter::arrange(const QSize &size, int countPixelSize)
     const int countHeight = countLineHeight(countPixelSize);
     const int rest = std::max(0, size.height() - 2 * margin - countHeight);
     const bool hasRate = !m_fullRate.isEmpty();
-    const int sentenceHeight = rest * 40 / 100;
+    // The history's line takes its room from the sentence and the source.
+    const bool hasHistory = !m_fullHistory.isEmpty();
+    const int sentenceHeight = rest * (hasHistory ? 34 : 40) / 100;
+    const int historyHeight = hasHistory ? rest * 12 / 100 : 0;
     const bool hasHourPace = !m_fullHourPace.isEmpty();
     const int intervalHeight = rest * (hasHourPace ? 12 : 17) / 100;
     const int hourPaceHeight = hasHourPace ? rest * 9 / 100 : 0;
     const int rateHeight = hasRate ? rest * 15 / 100 : 0;
-    const int sourceHeight = rest - sentenceHeight - intervalHeight - hourPaceHeight - rateHeight;
+    const int sourceHeight =
+        rest - sentenceHeight - intervalHeight - hourPaceHeight - historyHeight - rateHeight;
 
     int y = margin;
     const QRect sentenceBox(margin, y, width, sentenceHeight);
@@ -251,6 +267,8 @@ void ComparedCounter::arrange(const QSize &size, int countPixelSize)
     y += intervalHeight;
     const QRect hourPaceBox(margin, y, width, hourPaceHeight);
     y += hourPaceHeight;
+    const QRect historyBox(margin, y, width, historyHeight);
+    y += historyHeight;
     const QRect sourceBox(margin, y, width, sourceHeight);
     y += sourceHeight;
     const QRect rateBox(margin, y, width, rateHeight);
@@ -259,6 +277,8 @@ void ComparedCounter::arrange(const QSize &size, int countPixelSize)
     fitPlain(m_interval, intervalBox, m_fullInterval, countPixelSize * 30 / 100, 9);
     if (hasHourPace)
         fitPlain(m_hourPace, hourPaceBox, m_fullHourPace, countPixelSize * 22 / 100, 8);
+    if (hasHistory)
+        fitPlain(m_historyLine, historyBox, m_fullHistory, countPixelSize * 22 / 100, 8);
     fitPlain(m_source, sourceBox, m_sourceNote.isEmpty() ? m_fullSource : m_sourceNote,
              countPixelSize * 22 / 100, 8);
     if (hasRate)
@@ -358,5 +378,7 @@ QList<QLabel *> ComparedCounter::texts() const
         labels.append(m_hourPace);
     if (m_rate->isVisibleTo(this))
         labels.append(m_rate);
+    if (!m_fullHistory.isEmpty())
+        labels.append(m_historyLine);
     return labels;
 }

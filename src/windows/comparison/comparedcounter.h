@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/countsentence.h"
+#include "core/yearseries.h"
 #include "data/sourceline.h"
 
 #include <QGroupBox>
@@ -32,6 +33,11 @@ public:
     // The name the group is known by: the entry's, or "Número digitado: 937 por mês".
     QString name() const { return accessibleName(); }
     void setReducedMotion(bool on) { m_reducedMotion = on; }
+    // The entry's yearly counts, said in one line below the pace; empty for none.
+    void setHistory(const YearSeries &series);
+    const YearSeries &history() const { return m_history; }
+    // "6.036 em 2024: 8,3 % menos que em 2023; o menor desde 2019"; empty without a history.
+    QString historyText() const { return m_fullHistory; }
 
     // Lays the texts out in this size, the count at this pixel size.
     void arrange(const QSize &size, int countPixelSize);
@@ -77,6 +83,8 @@ private:
     QString m_fullSource;
     QString m_sourceNote;
     QString m_fullRate;
+    YearSeries m_history;
+    QString m_fullHistory;
     bool m_reducedMotion = false;
     bool m_marked = false;
     int m_countPixelSize = 48;
@@ -86,6 +94,7 @@ private:
     QLabel *m_hourPace = nullptr;
     QLabel *m_source = nullptr;
     QLabel *m_rate = nullptr;
+    QLabel *m_historyLine = nullptr;
     VictimAnnouncer *m_announcer = nullptr;
     QTimer *m_markTimer = nullptr;
 };

@@ -64,6 +64,7 @@ void ComparisonView::setChoices(const QList<PreparedChoice> &choices, Accumulati
         auto *panel = new ComparedCounter(*counter, ++position, this);
         panel->setReducedMotion(m_reducedMotion);
         panel->setDescription(choice.description, choice.source);
+        panel->setHistory(choice.history);
         panel->show();
         m_counters.append(counter);
         m_panels.append(panel);
@@ -236,8 +237,9 @@ LivePage ComparisonView::livePage() const
     page.timeZoneId = localTimeZoneId();
     for (const ComparedCounter *panel : m_panels) {
         if (panel->counter().hasFigure())
-            page.counters.append(livePageCounter(
-                panel->counter(), {panel->description(), panel->sourceText(), panel->rateText()}));
+            page.counters.append(
+                livePageCounter(panel->counter(), {panel->description(), panel->sourceText(),
+                                                   panel->rateText(), panel->history()}));
     }
     return page;
 }

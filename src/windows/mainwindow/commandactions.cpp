@@ -57,6 +57,10 @@ CommandText commandText(Command command)
     case Command::Compare:
         return {"acaoComparar", QStringLiteral("Comparar…"), QKeySequence(Qt::CTRL | Qt::Key_K),
                 QStringLiteral("Compara de 2 a 6 contadores lado a lado, em tela cheia (Ctrl+K)")};
+    case Command::History:
+        return {"acaoHistorico", QStringLiteral("Histórico…"), QKeySequence(Qt::CTRL | Qt::Key_H),
+                QStringLiteral("Mostra os números dos anos anteriores da entrada escolhida, em "
+                               "tabela e gráfico (Ctrl+H)")};
     case Command::Exit:
         break;
     }

@@ -19,7 +19,8 @@ enum class Command {
     OpenIncidences,
     OpenStates,
     Exit,
-    Compare
+    Compare,
+    History
 };
 
 // A new action of `window` for the command; its shortcut works anywhere in the window.

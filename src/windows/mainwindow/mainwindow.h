@@ -379,6 +379,7 @@ private:
     QPushButton *BotaoSalvarImagem = nullptr;
     QPushButton *BotaoSalvarPagina = nullptr;
     QPushButton *BotaoComparar = nullptr;
+    QPushButton *BotaoHistorico = nullptr;
     ComparisonLauncher *m_comparison = nullptr;
     SharePictureActions *m_pictureActions = nullptr;
     SharePageAction *m_pageAction = nullptr;

@@ -5,6 +5,7 @@
 #include "core/soundcues.h"
 #include "display/picturebutton.h"
 #include "windows/fullscreen/screenmenu.h"
+#include "windows/history/historywindow.h"
 #include "windows/mainwindow/commandactions.h"
 #include "windows/presentation/presentationview.h"
 
@@ -43,6 +44,13 @@ void MainWindow::buildActions()
     QAction *compare = add(Command::Compare, &MainWindow::compareCounters, nullptr);
     BotaoComparar->setToolTip(compare->statusTip());
     connect(BotaoComparar, &QPushButton::clicked, compare, &QAction::trigger);
+    QAction *history = addCommandAction(this, Command::History);
+    triggerWith(history, BotaoHistorico);
+    connect(history, &QAction::triggered, this, [this] {
+        showHistoryWindow(this,
+                          m_counter->choice().isEntry() ? m_counter->choice().name() : QString(),
+                          m_catalog->history);
+    });
     botao[1]->setToolTip(QStringLiteral("Sair"));
     connect(botao[2], &PictureButton::clicked, this, [this] {
         PainelList1->hide();

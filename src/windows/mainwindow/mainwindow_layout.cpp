@@ -496,7 +496,7 @@ void MainWindow::buildPresentationControls()
     Titulo->setAccessibleName(QStringLiteral("Título na apresentação"));
     Titulo->setToolTip(
         QStringLiteral("Nomeia o que é contado na apresentação; o período e o ritmo ficam"));
-    place(Titulo, 2970, 2280, 2820, 360);
+    place(Titulo, 2970, 2280, 1770, 360);
     m_twips.setFontScale(Titulo, 1.0);
 
     // The picture to share, saved at 1920 x 1080 (mainwindow_picture.cpp).
@@ -525,6 +525,12 @@ void MainWindow::buildPresentationControls()
     BotaoComparar->setAccessibleName(QStringLiteral("Comparar contadores"));
     place(BotaoComparar, 2520, 1830, 960, 400);
     m_twips.setFontScale(BotaoComparar, 1.0);
+
+    // Beside the title: the chosen entry's yearly history (windows/history/).
+    BotaoHistorico = new QPushButton(QStringLiteral("Histórico…"), PainelFerramentas2);
+    BotaoHistorico->setObjectName(QStringLiteral("BotaoHistorico"));
+    place(BotaoHistorico, 4830, 2280, 960, 360);
+    m_twips.setFontScale(BotaoHistorico, 1.0);
 
     m_announcer = new VictimAnnouncer(this);
     m_announcer->move(0, 0);

@@ -69,6 +69,7 @@ void PresentationLauncher::describe(const DescribedCount &described)
         return;
     m_view->setDescription(described.what);
     m_view->setSource(described.source, described.rate);
+    m_view->setHistory(described.history);
 }
 
 void PresentationLauncher::setReducedMotion(bool on)

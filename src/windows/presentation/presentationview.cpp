@@ -7,6 +7,7 @@
 #include "core/counttext.h"
 #include "core/fullscreenhints.h"
 #include "core/linebreaks.h"
+#include "display/historychart.h"
 #include "display/odometerview.h"
 #include "display/paintcache.h"
 #include "display/textfitting.h"
@@ -113,6 +114,7 @@ void PresentationView::build()
     m_Hora.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label(m_Capacidade, QStringLiteral("Capacidade"), true, kMark);
     m_Capacidade.label->hide();
+    buildHistory();
     // In a square or upright picture the wheels cannot be tall enough side by side: the count
     // is written there, the decimals on a line of their own.
     m_ContagemTexto = new QLabel(this);
@@ -327,7 +329,8 @@ QString PresentationView::runStateText() const
 {
     if (const QString told = notice(); !told.isEmpty())
         return told;
-    return fullScreenHints(m_counter.runState(), int(QGuiApplication::screens().size()));
+    return fullScreenHints(m_counter.runState(), int(QGuiApplication::screens().size())) +
+           historyHint();
 }
 
 void PresentationView::refresh()
@@ -352,8 +355,10 @@ void PresentationView::refresh()
     m_Fonte.label->setText(m_counter.hasFigure() ? keptTogether(source) : QString());
     m_Estado.label->setText(runStateText());
     m_Hora.label->setText(now.time().toString(QStringLiteral("HH:mm")));
-    for (Caption *caption : {&m_Frase, &m_Intervalo, &m_IntervaloHora, &m_DesdeInicio,
-                             &m_LegendaProximaVitima, &m_Fonte, &m_Estado, &m_Hora, &m_Capacidade})
+    refreshHistory();
+    for (Caption *caption :
+         {&m_Frase, &m_Intervalo, &m_IntervaloHora, &m_DesdeInicio, &m_LegendaProximaVitima,
+          &m_Fonte, &m_Estado, &m_Hora, &m_Capacidade, &m_LinhaHistorico})
         fit(*caption);
 }
 
@@ -478,11 +483,18 @@ void PresentationView::arrange()
         caption.pixelSize = std::max(8, ph(text));
         y += ph(height) + ph(gap);
     };
+    // The history takes its band from the wheels and the source, never from what is counted.
+    // On a wide screen the source keeps two lines in less height; on a squarer one it needs
+    // its three, and the wheels, narrower there anyway, give the room.
+    const bool history = showsHistory();
+    const bool wide = w * 9 >= h * 16;
+    const double wheels = !history ? 0.27 : wide ? 0.22 : 0.20;
+    const double sourceHeight = history && wide ? 0.115 : 0.145;
     place(m_Frase, 0.12, 0.05, 0.02);
-    m_wheelArea = QRect(margin, y, textWidth, ph(0.27));
+    m_wheelArea = QRect(margin, y, textWidth, ph(wheels));
     m_Capacidade.box = m_wheelArea;
     m_Capacidade.pixelSize = std::max(8, ph(0.07));
-    y += ph(0.27) + ph(0.02);
+    y += ph(wheels) + ph(0.02);
     placeWheels();
 
     place(m_Intervalo, 0.065, 0.048, 0.0);
@@ -492,9 +504,15 @@ void PresentationView::arrange()
     const int barWidth = qRound(w * 0.6);
     m_ProximaVitima->setGeometry((w - barWidth) / 2, y, barWidth, ph(0.035));
     y += ph(0.035) + ph(0.02);
+    if (history) {
+        placeHistory(QRect(margin, y, textWidth, ph(0.085)));
+        m_LinhaHistorico.pixelSize = std::max(8, ph(0.032));
+        m_LinhaHistorico.minimumPixelSize = std::max(8, ph(0.022));
+        y += ph(0.085) + ph(0.005);
+    }
     // The source is cited from the back of the room: never under 4 % of the height (of the
     // width for a picture standing upright, where the long line would not fit otherwise).
-    place(m_Fonte, 0.145, 0.048, 0.0);
+    place(m_Fonte, sourceHeight, 0.048, 0.0);
     m_Fonte.minimumPixelSize = std::max(8, (std::min(h, w) * 4 + 99) / 100);
     y = h - ph(0.07);
     place(m_Estado, 0.05, 0.03, 0.0);
@@ -527,14 +545,16 @@ void PresentationView::arrangePicture()
         countHeight = m_Contador->height();
     }
     const int gap = pu(0.03);
-    const double texts = 0.16 + 0.08 + (hourLine ? 0.055 : 0.0);
+    const bool history = showsHistory();
+    const double texts = 0.16 + 0.08 + (hourLine ? 0.055 : 0.0) + (history ? 0.1 : 0.0);
     const double spare = room * 0.88 - countHeight - 2 * gap - pu(texts);
     const double grow = std::clamp(1.0 + spare / std::max(1, pu(texts)), 1.0, 2.2);
     const auto grown = [&](double share) { return qRound(unit * share * grow); };
     const int sentence = grown(0.16);
     const int interval = grown(0.08);
     const int hour = hourLine ? grown(0.055) : 0;
-    const int total = sentence + gap + countHeight + gap + interval + hour;
+    const int historyBand = history ? grown(0.1) : 0;
+    const int total = sentence + gap + countHeight + gap + interval + hour + historyBand;
     int y = std::max(pu(0.05), (room - total) / 2);
 
     m_Hora.box = QRect(w - margin - qRound(w * 0.2), 0, qRound(w * 0.2), pu(0.04));
@@ -553,6 +573,11 @@ void PresentationView::arrangePicture()
     y += countHeight + gap;
     place(m_Intervalo, interval, 0.05);
     place(m_IntervaloHora, hour, 0.034);
+    if (history) {
+        placeHistory(QRect(margin, y + historyBand / 8, textWidth, historyBand * 7 / 8));
+        m_LinhaHistorico.pixelSize = std::max(8, grown(0.036));
+        m_LinhaHistorico.minimumPixelSize = std::max(8, pu(0.024));
+    }
     refresh();
 }
 
@@ -602,6 +627,10 @@ QList<QWidget *> PresentationView::shownParts() const
         parts.insert(2, m_IntervaloHora.label);
     if (!m_Pausado->isHidden())
         parts.append(m_Pausado);
+    if (showsHistory())
+        parts.append(m_LinhaHistorico.label);
+    if (showsHistoryChart())
+        parts.append(m_GraficoHistorico);
     parts.insert(1, !m_Capacidade.label->isHidden() ? static_cast<QWidget *>(m_Capacidade.label)
                     : m_writtenCount                ? m_ContagemTexto
                                                     : m_Contador);
@@ -666,7 +695,9 @@ LivePage PresentationView::livePage() const
     CountDescription what = m_what;
     if (what.entryName.isEmpty() && what.title.isEmpty() && !what.typedMonthly)
         what.typedMonthly = m_counter.monthlyFigure();
-    page.counters.append(livePageCounter(m_counter, {what, m_sourceLine, m_rateText}));
+    // The history goes with the count unless the view leaves it out.
+    const YearSeries history = showsHistory() ? m_history : YearSeries();
+    page.counters.append(livePageCounter(m_counter, {what, m_sourceLine, m_rateText, history}));
     return page;
 }
 

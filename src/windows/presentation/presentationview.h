@@ -3,6 +3,7 @@
 #include "core/countsentence.h"
 #include "core/odometerframe.h"
 #include "core/presentationtally.h"
+#include "core/yearseries.h"
 #include "distribution/livepage.h"
 #include "windows/fullscreen/fullscreenview.h"
 
@@ -11,6 +12,7 @@
 
 class Clock;
 class Counter;
+class HistoryChart;
 class OdometerView;
 class QLabel;
 class QProgressBar;
@@ -40,6 +42,12 @@ public:
     // The kind of victim whose animation a new victim starts: -1 none, 0 angel, 1 car,
     // 2 police car.
     void setVictimKind(int kind);
+    // The entry's yearly counts: the line in words below the count, and the chart beside it
+    // when there are more than two years. Empty for a typed figure.
+    void setHistory(const YearSeries &series);
+    // Whether the history is shown at all (H in the view; --sem-historico leaves it out).
+    void setHistoryShown(bool on);
+    bool historyShown() const { return m_historyShown; }
 
     // Lays the view out for its present size (also on every resize).
     void arrange() override;
@@ -64,6 +72,11 @@ public:
     QLabel *countWritten() const { return m_ContagemTexto; }
     int writtenCountPixelSize() const { return m_countPixelSize; }
 
+    // The history's line in words and its chart; the line is empty and the chart hidden when
+    // the history is not shown.
+    QString historyLine() const;
+    HistoryChart *historyChart() const { return m_GraficoHistorico; }
+
     // The parts that must fit the screen without overlapping, by objectName.
     QList<QWidget *> shownParts() const;
 
@@ -76,6 +89,8 @@ public:
 
 signals:
     void startOrPauseRequested();
+    // H turned the history on or off.
+    void historyShownChanged(bool shown);
 
 protected:
     // Starts "desde que esta tela abriu" and the view's clock.
@@ -83,6 +98,7 @@ protected:
     void closing() override;
     void startOrPause() override { emit startOrPauseRequested(); }
     void noticeChanged() override { refresh(); }
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // A text label with the box it is given, its largest and smallest text heights in pixels.
@@ -110,6 +126,17 @@ private:
     void markVictimCalmly();
     void restFastWheels();
     QString runStateText() const;
+    // The history's part of the view (presentationview_history.cpp).
+    void buildHistory();
+    // Whether this count has a history to show and the history is on.
+    bool showsHistory() const;
+    bool showsHistoryChart() const;
+    // The line and the chart in this band, side by side.
+    void placeHistory(const QRect &band);
+    // The history's texts brought up to date; hidden when not shown.
+    void refreshHistory();
+    // The key's hint, after the others: empty when the count has no history.
+    QString historyHint() const;
 
     Counter &m_counter;
     Clock &m_clock;
@@ -135,6 +162,11 @@ private:
     Caption m_Estado;
     Caption m_Hora;
     Caption m_Capacidade;
+    Caption m_LinhaHistorico;
+    HistoryChart *m_GraficoHistorico = nullptr;
+    YearSeries m_history;
+    QString m_historyLine;
+    bool m_historyShown = true;
     QWidget *m_Contador = nullptr;
     OdometerView *m_odometer = nullptr;
     QLabel *m_Virgula = nullptr;
