@@ -434,7 +434,7 @@ void tst_Configurador::refusedSaveShowsMessageWindow()
     QVERIFY(w.show());
     QTest::mouseClick(w.find<PictureButton>("botao(2)"), Qt::LeftButton);
     QVERIFY(messageWindow().isVisible());
-    QCOMPARE(messageWindow().qn()->text(),
+    QCOMPARE(messageWindow().textLabel()->text(),
              QStringLiteral("Existem erros na tabela editada. Gravação Cancelada"));
     QCOMPARE(readBytes(w.path()), initial);
     messageWindow().hide();
