@@ -208,8 +208,8 @@ void TestRunControl::pauseEffects()
         t->start();
     Fixture::fire(f.timer("RelogAuto"));
     Fixture::fire(f.timer("RelogPolcar"));
-    const QRect car = f.scene().autoTwips();
-    const QRect police = f.scene().PolcarTwips();
+    const QRect car = f.scene().carTwips();
+    const QRect police = f.scene().policeCarTwips();
     const QString count = f.child<QLineEdit>("ParametroHoje")->text();
     f.recorder.clear();
 
@@ -231,13 +231,13 @@ void TestRunControl::pauseEffects()
     f.checkFaces(RunState::Waiting);
     for (QTimer *t : {f.timer("RelogPolcar"), f.timer("relogAnjo"), f.timer("RelogAuto")})
         QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
-    QCOMPARE(f.scene().anjoTwips().top(),
-             f.scene().anjoTwips().height() + f.scene().windowHeightTwips());
+    QCOMPARE(f.scene().angelTwips().top(),
+             f.scene().angelTwips().height() + f.scene().windowHeightTwips());
     QVERIFY(f.child<PictureBox>("auto")->isHidden());
     QVERIFY(f.child<PictureBox>("Polcar")->isHidden());
     // The car one step on, the police car one step back.
-    QCOMPARE(f.scene().autoTwips().topLeft(), car.topLeft() + QPoint(30, 10));
-    QCOMPARE(f.scene().PolcarTwips().topLeft(), police.topLeft() - QPoint(30, 0));
+    QCOMPARE(f.scene().carTwips().topLeft(), car.topLeft() + QPoint(30, 10));
+    QCOMPARE(f.scene().policeCarTwips().topLeft(), police.topLeft() - QPoint(30, 0));
     QCOMPARE(f.child<QLineEdit>("ParametroHoje")->text(), count);
 }
 
