@@ -84,7 +84,8 @@ void MainWindow::buildParts()
                                 .count = m_countEdit,
                                 .countMirror = m_countLine,
                                 .hourShare = m_hourShareLabel,
-                                .statusLine = m_noticePanels[1]},
+                                .statusLine = m_noticePanels[1],
+                                .period = m_periodCaption},
                                this);
     m_spectrum = new DayBandsChart(m_riskChart, this);
     m_notices = new StatusNotices(m_noticePanels[0], this);
@@ -114,6 +115,8 @@ void MainWindow::connectControls()
     connect(m_monthlyField, &MonthlyFigureField::figureTyped, this,
             &MainWindow::monthlyFigureTyped);
     connect(m_monthlyField, &MonthlyFigureField::keyRefused, this, &MainWindow::refuseMonthlyKey);
+    connect(m_monthlyField, &MonthlyFigureField::figureRefused, this,
+            &MainWindow::refuseMonthlyFigure);
     connect(m_modeGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on)
             modeChosen(id);

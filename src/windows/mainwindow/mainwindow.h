@@ -236,6 +236,7 @@ private:
     // What is counted and how (mainwindow_count.cpp).
     void monthlyFigureTyped(std::optional<double> monthly);
     void refuseMonthlyKey();
+    void refuseMonthlyFigure(const QString &why);
     void modeChosen(int index);
     void quietPause();
     void showRunState();

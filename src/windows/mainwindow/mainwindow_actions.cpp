@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 
 void MainWindow::buildActions()
@@ -57,6 +58,10 @@ void MainWindow::toggleListPanel()
         if (counting())
             quietPause();
         openLists();
+        // The keys go where the hand expects: typing searches the list, it does not land in
+        // the monthly field behind the panel.
+        if (!m_listPanel->isHidden())
+            m_incidenceSearch->setFocus(Qt::ShortcutFocusReason);
     } else {
         m_listPanel->hide();
     }

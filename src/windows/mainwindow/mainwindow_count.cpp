@@ -25,8 +25,8 @@ const QString kNoRateNotice = QStringLiteral("Erro: Não há quantidade numéric
 
 // ---- Commands ---------------------------------------------------------------------------
 
-// The figure typed by hand. An emptied field is no figure: the count is reset and nothing is
-// shown.
+// The figure typed by hand, as the field read it. An emptied field is no figure: the count is
+// reset and nothing is shown.
 void MainWindow::monthlyFigureTyped(std::optional<double> monthly)
 {
     if (!monthly) {
@@ -34,7 +34,18 @@ void MainWindow::monthlyFigureTyped(std::optional<double> monthly)
         return;
     }
     quietPause();
-    applyChoice(*m_counter, prepareChoice(CounterChoice::typed(int(*monthly)), *m_catalog));
+    PreparedChoice typed;
+    typed.monthly = monthly;
+    applyChoice(*m_counter, typed);
+}
+
+// A text that is no figure counts nothing, and says why where the field's errors show.
+void MainWindow::refuseMonthlyFigure(const QString &why)
+{
+    quietPause();
+    m_counter->setTypedFigure(std::nullopt);
+    m_sound.playRefusal();
+    m_countPanels[0]->setText(why);
 }
 
 void MainWindow::refuseMonthlyKey()

@@ -277,13 +277,15 @@ void MainWindow::buildCounterArea()
                         0.75);
     place(m_ledHint, 3420, 3630, 2400, 400);
 
-    // Left of the parked car: the count of today (made after the rate fields, which come
-    // first to the keyboard).
+    // Left of the parked car: the count and the period it covers, "hoje" to "neste ano"
+    // (made after the rate fields, which come first to the keyboard).
     m_periodCaption =
-        caption(m_twips, this, QStringLiteral("Label3"), QStringLiteral("hoje"), 1.0, true);
-    place(m_periodCaption, 120, 1000, 500, 280);
-    m_countLine = caption(m_twips, this, QStringLiteral("Label6"), QString(), 0.9);
-    place(m_countLine, 650, 1010, 1050, 260);
+        caption(m_twips, this, QStringLiteral("Label3"), QStringLiteral("hoje"), 0.85, true);
+    m_periodCaption->setWordWrap(false);
+    place(m_periodCaption, 120, 1000, 780, 280);
+    m_countLine = caption(m_twips, this, QStringLiteral("Label6"), QString(), 0.85);
+    m_countLine->setWordWrap(false);
+    place(m_countLine, 910, 1010, 840, 260);
     m_countEdit = named(new QLineEdit(this), QStringLiteral("ParametroHoje"));
     m_countEdit->setReadOnly(true);
     m_countEdit->setAccessibleName(QStringLiteral("Contagem acumulada"));
