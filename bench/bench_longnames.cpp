@@ -5,9 +5,9 @@
 // Run: QT_QPA_PLATFORM=offscreen ./bench_longnames [megabytes]
 
 #include "core/clock.h"
-#include "core/soundcues.h"
 #include "data/incidencereader.h"
 #include "display/desktopservices.h"
+#include "sound/soundcues.h"
 #include "windows/mainwindow/mainwindow.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "display/victimscene.h"
 
-#include "core/timers.h"
 #include "display/picturebox.h"
 #include "display/svgpicture.h"
+#include "timers/timers.h"
 
 #include <QEvent>
 #include <QTimer>

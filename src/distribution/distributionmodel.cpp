@@ -1,10 +1,10 @@
 #include "distribution/distributionmodel.h"
 
-#include "core/soundcues.h"
-#include "core/timers.h"
 #include "distribution/intervallayout.h"
 #include "distribution/shares.h"
 #include "plumbing/datadirectory.h"
+#include "sound/soundcues.h"
+#include "timers/timers.h"
 
 #include <QCoreApplication>
 #include <QDir>

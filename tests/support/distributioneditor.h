@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/soundcues.h"
 #include "distribution/distributionmodel.h"
+#include "sound/soundcues.h"
 #include "soundrecorder.h"
 
 #include <QByteArray>

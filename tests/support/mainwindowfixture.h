@@ -2,9 +2,9 @@
 
 #include "core/counter.h"
 #include "core/odometerframe.h"
-#include "core/soundcues.h"
 #include "fakeclock.h"
 #include "recordingdesktop.h"
+#include "sound/soundcues.h"
 #include "soundrecorder.h"
 #include "windows/mainwindow/mainwindow.h"
 

@@ -1,10 +1,10 @@
 // The main window's rates, key filter, accumulation modes and count tick, driven through
 // its named controls with a settable clock.
-#include "core/soundcues.h"
 #include "countdigits.h"
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // Choosing an incidence on the main window: the lists from the data files, the error
 // report, the choice, and the lookup of a stored hourly distribution with its activation.
-#include "core/soundcues.h"
 #include "display/noticelabel.h"
 #include "display/picturebutton.h"
 #include "distribution/distributionmodel.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 #include "windows/editor/patterneditor.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 // The odometer on the main window: faces of the nine wheels read back from their pictures,
 // the display tick driven by hand, jolts, rolling sound and the count read to assistive
 // technology.
-#include "core/soundcues.h"
 #include "display/picclip.h"
 #include "display/picturebox.h"
 #include "display/svgpicture.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "windows/editor/patterneditor.h"
 
-#include "core/soundcues.h"
 #include "display/picturebutton.h"
 #include "display/riskchart.h"
 #include "distribution/distributionmodel.h"
 #include "recordingdesktop.h"
+#include "sound/soundcues.h"
 #include "soundrecorder.h"
 #include "testfiles.h"
 #include "windows/message/messagewindow.h"

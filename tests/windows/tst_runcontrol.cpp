@@ -1,13 +1,13 @@
 // Play, wait and pause on the main window: the run-state table, the pause's effects, the
 // sound and TILT switches, press feedback, and the buttons as keyboard and assistive
 // technology see them. Cues are recorded, not played.
-#include "core/soundcues.h"
 #include "display/picclip.h"
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "display/svgpicture.h"
 #include "display/victimscene.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

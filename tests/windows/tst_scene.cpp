@@ -1,10 +1,10 @@
 // The new-victim animations, the notice clearer and the LED blinker of the main window,
 // their timers driven tick by tick. Positions are checked in twips (the model) and in pixels
 // (where the images are drawn).
-#include "core/soundcues.h"
 #include "display/picturebox.h"
 #include "display/victimscene.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 
 #include <QButtonGroup>
 #include <QImage>

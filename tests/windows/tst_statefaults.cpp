@@ -1,11 +1,11 @@
 // Every figure on the main window belongs to the choice on screen now: nothing of an earlier
 // entry, figure or mode is counted with or shown beside the present one. Controls are found
 // by their names, as the user sees them.
-#include "core/soundcues.h"
 #include "display/picturebutton.h"
 #include "display/victimscene.h"
 #include "distribution/distributionmodel.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 
 #include <QComboBox>
 #include <QLabel>

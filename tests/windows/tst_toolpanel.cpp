@@ -1,10 +1,10 @@
 // The main window's picture buttons: what each command does in each state, the hover and
 // press feedback, the buttons as seen by the keyboard and by assistive technology, and the
 // two ways out of the program.
-#include "core/soundcues.h"
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 #include "windows/about/aboutwindow.h"
 #include "windows/editor/patterneditor.h"
 

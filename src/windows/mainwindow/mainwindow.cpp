@@ -1,10 +1,10 @@
 #include "windows/mainwindow/mainwindow.h"
 
 #include "core/counter.h"
-#include "core/soundcues.h"
 #include "display/odometerview.h"
 #include "display/paintcache.h"
 #include "distribution/datacatalog.h"
+#include "sound/soundcues.h"
 #include "windows/mainwindow/buttonoutlines.h"
 #include "windows/mainwindow/countfields.h"
 #include "windows/mainwindow/monthlyfigurefield.h"

@@ -2,8 +2,8 @@
 // panels they slide in and out; the end of the program.
 #include "windows/mainwindow/mainwindow.h"
 
-#include "core/soundcues.h"
 #include "display/picturebutton.h"
+#include "sound/soundcues.h"
 #include "windows/fullscreen/screenmenu.h"
 #include "windows/mainwindow/commandactions.h"
 #include "windows/presentation/presentationview.h"

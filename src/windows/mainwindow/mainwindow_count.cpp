@@ -4,11 +4,11 @@
 
 #include "core/counter.h"
 #include "core/recount.h"
-#include "core/soundcues.h"
 #include "display/desktopservices.h"
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "distribution/choicesetup.h"
+#include "sound/soundcues.h"
 #include "windows/mainwindow/soundswitch.h"
 
 #include <QFrame>

@@ -3,7 +3,7 @@
 
 #include "core/clock.h"
 #include "core/counter.h"
-#include "core/soundcues.h"
+#include "sound/soundcues.h"
 #include "windows/mainwindow/countfields.h"
 
 #include <QButtonGroup>

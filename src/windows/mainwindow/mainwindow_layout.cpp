@@ -1,7 +1,6 @@
 // Building the main window's controls and placing them, in twips, at the window's scale.
 #include "windows/mainwindow/mainwindow.h"
 
-#include "core/timers.h"
 #include "display/calmmark.h"
 #include "display/noticelabel.h"
 #include "display/odometerview.h"
@@ -12,6 +11,7 @@
 #include "display/twipsscale.h"
 #include "display/victimannouncer.h"
 #include "display/victimscene.h"
+#include "timers/timers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 #include "windows/mainwindow/mainwindow.h"
 
 #include "core/counter.h"
-#include "core/soundcues.h"
 #include "data/countdescription.h"
 #include "display/eventscreen.h"
+#include "sound/soundcues.h"
 #include "windows/presentation/presentationview.h"
 
 #include <QButtonGroup>

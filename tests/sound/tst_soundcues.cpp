@@ -1,4 +1,4 @@
-#include "core/soundcues.h"
+#include "sound/soundcues.h"
 
 #include <QTest>
 
