@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "data/incidencereader.h"
 #include "display/desktopservices.h"
+#include "distribution/datacatalog.h"
 #include "sound/soundcues.h"
 #include "windows/mainwindow/mainwindow.h"
 
@@ -72,7 +73,8 @@ int main(int argc, char *argv[])
     SilentSoundOutput output;
     SoundCues sound(output, dir.path());
     SilentDesktop desktop;
-    MainWindow window(clock, sound, desktop, dir.path());
+    DataCatalog catalog = DataCatalog::read(dir.path());
+    MainWindow window(clock, sound, desktop, catalog, dir.path());
     window.show();
     QCoreApplication::processEvents();
 

@@ -6,6 +6,7 @@
 #include "display/picturebutton.h"
 #include "display/svgpicture.h"
 #include "display/victimscene.h"
+#include "distribution/datacatalog.h"
 #include "mainwindowfixture.h"
 #include "sound/soundcues.h"
 
@@ -108,7 +109,7 @@ void TestRunControl::startsOff()
     QVERIFY(f.child<QRadioButton>("Option3")->isChecked());
     QVERIFY(f.child<QRadioButton>("Option6", 0)->isChecked());
     QVERIFY(f.cues.switchableMuted());
-    QVERIFY(!f.window.wheels().frame().tiltOff());
+    QVERIFY(!f.wheels().frame().tiltOff());
 }
 
 void TestRunControl::transitions_data()
@@ -329,9 +330,9 @@ void TestRunControl::tiltSwitch()
     Fixture f;
     f.reach(state, QStringLiteral("3000"));
     f.child<QRadioButton>("Option6", 1)->click();
-    QVERIFY(f.window.wheels().frame().tiltOff());
+    QVERIFY(f.wheels().frame().tiltOff());
     f.child<QRadioButton>("Option6", 0)->click();
-    QVERIFY(!f.window.wheels().frame().tiltOff());
+    QVERIFY(!f.wheels().frame().tiltOff());
     QCOMPARE(f.window.runState(), state);
     QVERIFY(f.recorder.played.isEmpty());
 }
@@ -428,7 +429,8 @@ void TestRunControl::soundDeviceMissing()
     recorder.deviceAvailable = device;
     SoundCues cues(recorder, dir.path());
     RecordingDesktop desktop;
-    MainWindow window(clock, cues, desktop, dir.path());
+    DataCatalog catalog = DataCatalog::read(dir.path());
+    MainWindow window(clock, cues, desktop, catalog, dir.path());
     auto *panel = window.findChild<QLabel *>(QStringLiteral("st1Panel(1)"));
     auto *on = window.findChild<QRadioButton *>(QStringLiteral("Option2"));
     const QString notice = QStringLiteral("Som indisponível: nenhum dispositivo de áudio");

@@ -342,7 +342,7 @@ void TestScene::noticeClearedAfterOneTick()
 void TestScene::ledBlinksGreenFirst()
 {
     Fixture f;
-    QCOMPARE(f.window.ledColor(), QColor(128, 0, 0));
+    QCOMPARE(f.ledColor(), QColor(128, 0, 0));
     QCOMPARE(f.timer("Timer4")->interval(), 120);
     f.timer("Timer4")->start();
     const QColor green(0, 255, 0);
@@ -350,14 +350,14 @@ void TestScene::ledBlinksGreenFirst()
     QList<QColor> seen;
     for (int i = 0; i < 5; ++i) {
         Fixture::fire(f.timer("Timer4"));
-        seen << f.window.ledColor();
+        seen << f.ledColor();
     }
     QCOMPARE(seen, (QList<QColor>{green, red, green, red, green}));
     // Stopped, it keeps its colour; the reset makes it dark red.
     f.timer("Timer4")->stop();
-    QCOMPARE(f.window.ledColor(), green);
+    QCOMPARE(f.ledColor(), green);
     f.showResetLook();
-    QCOMPARE(f.window.ledColor(), QColor(128, 0, 0));
+    QCOMPARE(f.ledColor(), QColor(128, 0, 0));
     QVERIFY(!f.timer("Timer4")->isActive());
 }
 

@@ -123,7 +123,7 @@ private slots:
         f.option("Option1(1)")->setChecked(true);
         QVERIFY(!f.usingPattern());
         QVERIFY(!f.option("opcaoDistribuicao(0)")->isEnabled());
-        QCOMPARE(f.window.ledColor(), QColor(128, 0, 0));
+        QCOMPARE(f.ledColor(), QColor(128, 0, 0));
         f.play();
         f.recount();
         QCOMPARE(f.text("ParametroHoje"), QStringLiteral("19.2500")); // 9 past days of 2, + 1.25
@@ -208,7 +208,7 @@ private slots:
 
         QVERIFY(f.usingPattern());
         QVERIFY(f.option("opcaoDistribuicao(0)")->isEnabled());
-        QCOMPARE(f.window.ledColor(), QColor(255, 0, 0));
+        QCOMPARE(f.ledColor(), QColor(255, 0, 0));
         QCOMPARE(f.window.counter().pattern()->name, pattern);
         QCOMPARE(f.text("ParametroMes"), figure);
         QCOMPARE(f.text("Label9"), header);
@@ -247,7 +247,7 @@ private slots:
             Fixture::fire(f.frameTimer());
         for (const char *name : {"ParametroHoje", "Label6", "st1Panel(2)"})
             QVERIFY2(!f.text(name).isEmpty(), name);
-        QVERIFY(!f.window.odometerText().isEmpty());
+        QVERIFY(!f.odometerText().isEmpty());
         const QString daily = f.text("ParametroDia");
 
         if (change == QLatin1String("crime")) {
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(f.window.runState(), MainWindow::RunState::Off);
         for (const char *name : {"ParametroHoje", "Label6", "st1Panel(2)"})
             QVERIFY2(f.text(name).isEmpty(), name);
-        QCOMPARE(f.window.odometerText(), QString());
+        QCOMPARE(f.odometerText(), QString());
         QCOMPARE(f.control<QProgressBar>("Pg1")->value(), 0);
         QCOMPARE(f.text("Label9"), header);
         QCOMPARE(f.text("ParametroDia") == daily, figureKept);
@@ -301,7 +301,7 @@ private slots:
             f.recount();
             for (int i = 0; i < 11; ++i)
                 Fixture::fire(f.frameTimer());
-            QVERIFY(!f.window.odometerText().isEmpty());
+            QVERIFY(!f.odometerText().isEmpty());
         }
         f.option("Option1(2)")->setChecked(true);
         f.play();
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(f.window.runState(), MainWindow::RunState::Waiting);
         for (const char *name : {"ParametroHoje", "Label6", "st1Panel(2)"})
             QVERIFY2(f.text(name).isEmpty(), name);
-        QCOMPARE(f.window.odometerText(), QString());
+        QCOMPARE(f.odometerText(), QString());
         QCOMPARE(f.control<QWidget>("Picture11")->accessibleName(),
                  QStringLiteral("Contagem: em branco"));
         QCOMPARE(f.control<QProgressBar>("Pg1")->value(), 0);
@@ -337,7 +337,7 @@ private slots:
         f.typeOver(QStringLiteral("60")); // reset look, digits of 937 kept in the state
         f.play();
         f.click("Image3");
-        QCOMPARE(f.window.odometerText(), QString());
+        QCOMPARE(f.odometerText(), QString());
         QCOMPARE(f.control<QWidget>("Picture11")->accessibleName(),
                  QStringLiteral("Contagem: em branco"));
     }

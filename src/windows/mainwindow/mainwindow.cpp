@@ -19,25 +19,9 @@
 #include <QListWidget>
 
 MainWindow::MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop,
-                       QString dataDirectory, QWidget *parent)
-    : MainWindow(clock, sound, desktop,
-                 std::make_unique<DataCatalog>(DataCatalog::read(dataDirectory)), nullptr,
-                 dataDirectory, parent)
-{
-}
-
-MainWindow::MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop,
                        DataCatalog &catalog, QString dataDirectory, QWidget *parent)
-    : MainWindow(clock, sound, desktop, nullptr, &catalog, std::move(dataDirectory), parent)
-{
-}
-
-MainWindow::MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop,
-                       std::unique_ptr<DataCatalog> ownCatalog, DataCatalog *sharedCatalog,
-                       QString dataDirectory, QWidget *parent)
     : QWidget(parent), m_clock(clock), m_sound(sound), m_desktop(desktop),
-      m_dataDirectory(std::move(dataDirectory)), m_ownCatalog(std::move(ownCatalog)),
-      m_catalog(sharedCatalog ? sharedCatalog : m_ownCatalog.get())
+      m_dataDirectory(std::move(dataDirectory)), m_catalog(catalog)
 {
     m_counter = new Counter(clock, this);
     buildControls();
@@ -102,7 +86,7 @@ void MainWindow::buildParts()
         m_soundOnButton, m_soundOffButton, m_soundGroup, m_sound, [this] { return counting(); },
         this);
     m_lists = new IncidenceListPanel(m_listPanel, m_incidenceList, m_incidenceSearch, m_statesCombo,
-                                     m_desktop, *m_catalog, this);
+                                     m_desktop, m_catalog, this);
     m_files = new DataFileOpener(m_desktop, m_sound, *m_notices, m_dataDirectory, this);
     m_toolPanel = new ToolPanel(m_toolPanelFrame, m_pictureButtons[CloseToolPanelButton],
                                 m_tiltGroup, m_sound, this);

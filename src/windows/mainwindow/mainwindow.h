@@ -70,10 +70,8 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    // dataDirectory: where the data files lie; the window reads them itself.
-    MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop, QString dataDirectory,
-               QWidget *parent = nullptr);
-    // The data files as the program's start already read them, shared.
+    // catalog: the data files as the program's start read them, shared; dataDirectory: where
+    // they lie.
     MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop, DataCatalog &catalog,
                QString dataDirectory, QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -81,9 +79,6 @@ public:
     // The count this window shows and commands.
     Counter &counter() { return *m_counter; }
     const Counter &counter() const { return *m_counter; }
-    // The odometer the window drives from the counter's digits: what its wheels last showed
-    // and its switches.
-    const CountOdometer &wheels() const { return *m_wheels; }
     QString dataDirectory() const { return m_dataDirectory; }
 
     // The run state as the play and wait buttons show it.
@@ -100,30 +95,10 @@ public:
     void openIncidenceFile() { m_files->open(IncidenceListPanel::crimesFileName()); }
     void openStatesFile() { m_files->open(IncidenceListPanel::statesFileName()); }
 
-    // The distribution editor, created hidden on first use (reads the pattern file).
-    DistributionModel &distributionModel() { return m_sides->distributionModel(); }
-    PatternEditor &patternEditor() { return m_sides->editor(); }
-    bool editorLoaded() const { return m_sides->editorLoaded(); }
-    // The about window once opened (one for the run), or null.
-    AboutWindow *aboutWindow() const { return m_sides->aboutWindow(); }
     // Whether the program may end now: asks about the editor's unsaved edits, if any.
     bool mayQuit();
     // Ends the program with every window, after mayQuit().
     void quit();
-
-    // Quantity and name of each entry of the incidence list and of the states' list.
-    const ParallelList &List2() const { return m_lists->crimeQuantities(); }
-    const ParallelList &List3() const { return m_lists->crimeNames(); }
-    const ParallelList &List3b() const { return m_lists->stateNames(); }
-
-    // The text the odometer shows now, e.g. "105,3720" (leading zeros blank).
-    QString odometerText() const { return m_wheels->text(); }
-    // The display tick's roll frame (1..9, -1, 0).
-    int QuadroRolagem() const { return m_wheels->rollFrame(); }
-
-    // The LED's colour and the spectrum's 12 values, as shown.
-    QColor ledColor() const { return m_led->color(); }
-    std::array<double, 12> chartValues() const { return m_spectrum->values(); }
 
     // Client area at scale 1, in twips, and the text height of ordinary captions.
     static constexpr QSize ClientTwips{10515, 6225};
@@ -151,7 +126,6 @@ public:
     // Reads the lists and chooses the entry of this exact name as a double click does (its
     // pattern too); false when neither list has it.
     bool chooseEntryNamed(const QString &name);
-    void pressPlay() { startCount(); }
     // A notice of the start in the status bar (the data folder's), beside any already there;
     // nothing for an empty text. It stays until the next notice.
     void showStartNotice(const QString &notice) { m_notices->add(notice); }
@@ -200,10 +174,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop,
-               std::unique_ptr<DataCatalog> ownCatalog, DataCatalog *sharedCatalog,
-               QString dataDirectory, QWidget *parent);
-
     // Building and layout (mainwindow_layout.cpp).
     void buildControls();
     void buildToolbar();
@@ -377,9 +347,9 @@ private:
     SoundCues &m_sound;
     DesktopServices &m_desktop;
     QString m_dataDirectory;
-    // The data files every choice is looked up in: the window's own, or the start's.
-    std::unique_ptr<DataCatalog> m_ownCatalog;
-    DataCatalog *m_catalog = nullptr;
+
+    // The data files every choice is looked up in, the start's.
+    DataCatalog &m_catalog;
     Counter *m_counter = nullptr;
     // The program is ending: the editor's edits have been settled.
     bool m_quitting = false;

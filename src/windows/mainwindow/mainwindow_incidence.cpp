@@ -41,10 +41,10 @@ void MainWindow::chooseIncidence(const IncidenceListPanel::Row &row)
         return;
     // A pattern saved in the editor since the lists were filled is the entry's own now; the
     // lists themselves stay as they show.
-    m_catalog->refresh(DataCatalog::File::Patterns);
+    m_catalog.refresh(DataCatalog::File::Patterns);
     const PreparedChoice prepared = prepareListEntry(
         row.list == CurrentChoice::List::States ? EntryList::Homicidios : EntryList::Parametros,
-        row.row, *m_catalog);
+        row.row, m_catalog);
 
     m_listPanel->hide();
     quietPause();
