@@ -148,8 +148,8 @@ private slots:
             f.click("Image3");
             QCOMPARE(f.window.runState(), MainWindow::RunState::Waiting);
         }
-        f.typeMonthly(QStringLiteral("a")); // refused key: the letter stays alone in the field
-        QCOMPARE(f.text("ParametroMes"), QStringLiteral("a"));
+        f.typeMonthly(QStringLiteral("a")); // refused key: the field is emptied, nothing typed
+        QCOMPARE(f.text("ParametroMes"), QString());
         const MainWindow::RunState before = f.window.runState();
         f.recorder.clear();
 
@@ -162,11 +162,9 @@ private slots:
         // The letter emptied the figure: a paused count was reset, and the wait button has
         // nothing to resume (refused as when nothing was counted).
         QCOMPARE(before, MainWindow::RunState::Off);
-        if (!pausedFirst) {
-            QCOMPARE(f.text("st1Panel(1)"),
-                     QStringLiteral("Erro: Não há quantidade numérica no mês para contar"));
-            QVERIFY(f.timer("RelogMensagem")->isActive());
-        }
+        // The field is empty: play offers the lists, as with nothing typed.
+        if (!pausedFirst)
+            QVERIFY(!f.control<QWidget>("PainelList1")->isHidden());
         QCOMPARE(!f.control<QWidget>("Picture22")->isHidden(), !pausedFirst);
     }
 
