@@ -5,9 +5,10 @@
 // Run: QT_QPA_PLATFORM=offscreen ./bench_longnames [megabytes]
 
 #include "core/clock.h"
-#include "core/soundcues.h"
 #include "data/incidencereader.h"
 #include "display/desktopservices.h"
+#include "distribution/datacatalog.h"
+#include "sound/soundcues.h"
 #include "windows/mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -72,7 +73,8 @@ int main(int argc, char *argv[])
     SilentSoundOutput output;
     SoundCues sound(output, dir.path());
     SilentDesktop desktop;
-    MainWindow window(clock, sound, desktop, dir.path());
+    DataCatalog catalog = DataCatalog::read(dir.path());
+    MainWindow window(clock, sound, desktop, catalog, dir.path());
     window.show();
     QCoreApplication::processEvents();
 

@@ -34,16 +34,19 @@
 #include "core/clock.h"
 #include "core/counter.h"
 #include "core/odometerframe.h"
-#include "core/soundcues.h"
 #include "display/desktopservices.h"
 #include "display/picclip.h"
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "display/svgpicture.h"
+#include "distribution/datacatalog.h"
 #include "plumbing/localtimezone.h"
+#include "sound/soundcues.h"
 #include "windows/comparison/comparisonview.h"
 #include "windows/editor/patterneditor.h"
+#include "windows/mainwindow/countodometer.h"
 #include "windows/mainwindow/mainwindow.h"
+#include "windows/mainwindow/sidewindows.h"
 #include "windows/presentation/presentationview.h"
 
 #include <QApplication>
@@ -198,7 +201,9 @@ int runCount(int seconds, const QString &monthly, const char *label)
     SilentSoundOutput output;
     SoundCues sound(output, dir.path());
     SilentDesktop desktop;
-    MainWindow window(clock, sound, desktop, dataDirectory(dir));
+    const QString data = dataDirectory(dir);
+    DataCatalog catalog = DataCatalog::read(data);
+    MainWindow window(clock, sound, desktop, catalog, data);
     window.show();
     named<QLineEdit>(window, "ParametroMes")->setText(monthly);
     named<PictureButton>(window, "Image2")->click();
@@ -229,7 +234,7 @@ int runCount(int seconds, const QString &monthly, const char *label)
     measure(seconds, label);
     std::printf("%s odometer=\"%s\" integer wheels (ten-thousands..units) redraws/digit "
                 "changes:",
-                label, qPrintable(window.odometerText()));
+                label, qPrintable(window.findChild<CountOdometer *>()->text()));
     for (int i = 0; i < 5; ++i)
         std::printf(" %d/%d", wheels[i]->pictureChanges() - redrawsBefore[i], digitChanges[i]);
     std::printf("\n");
@@ -337,7 +342,9 @@ int runShot(const QString &path, const QString &countText, int width)
     SilentSoundOutput output;
     SoundCues sound(output, dir.path());
     SilentDesktop desktop;
-    MainWindow window(clock, sound, desktop, dataDirectory(dir));
+    const QString data = dataDirectory(dir);
+    DataCatalog catalog = DataCatalog::read(data);
+    MainWindow window(clock, sound, desktop, catalog, data);
     if (width > 0)
         window.resize(width, width * 6225 / 10515);
     window.show();
@@ -364,7 +371,7 @@ int runShot(const QString &path, const QString &countText, int width)
         QMetaObject::invokeMethod(window.counter().frameTimer(), "timeout");
     named<PictureButton>(window, "Image3")->click(); // pause: the fast wheels rest on their digits
     QApplication::processEvents();
-    std::printf("odometer reads %s\n", qPrintable(window.odometerText()));
+    std::printf("odometer reads %s\n", qPrintable(window.findChild<CountOdometer *>()->text()));
     return window.grab().save(path) ? 0 : 1;
 }
 
@@ -417,7 +424,9 @@ int runGuidePictures(const QString &folderPath)
     SilentSoundOutput output;
     SoundCues sound(output, dir.path());
     SilentDesktop desktop;
-    MainWindow window(clock, sound, desktop, dataDirectory(dir));
+    const QString data = dataDirectory(dir);
+    DataCatalog catalog = DataCatalog::read(data);
+    MainWindow window(clock, sound, desktop, catalog, data);
     window.show();
     bool ok = save(window, folder, QStringLiteral("inicio.png"));
 
@@ -446,7 +455,7 @@ int runGuidePictures(const QString &folderPath)
     // Counting, with the timers held so that the picture is the same at every run.
     window.counter().tickTimer()->stop();
     window.counter().frameTimer()->stop();
-    std::printf("odometer reads %s\n", qPrintable(window.odometerText()));
+    std::printf("odometer reads %s\n", qPrintable(window.findChild<CountOdometer *>()->text()));
     ok = save(window, folder, QStringLiteral("contando.png")) && ok;
     named<PictureButton>(window, "Image3")->click();
 
@@ -484,7 +493,7 @@ int runGuidePictures(const QString &folderPath)
     window.leavePresentation();
 
     named<PictureButton>(window, "botao(8)")->click(); // the editor, holding the pattern
-    PatternEditor &editor = window.patternEditor();
+    PatternEditor &editor = window.findChild<SideWindows *>()->editor();
     ok = save(editor, folder, QStringLiteral("editor.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,5 +1,5 @@
-# The program is built in layers, lowest first: core, plumbing, data, distribution, display,
-# windows, start.
+# The program is built in layers, lowest first: timers, core, sound, plumbing, data,
+# distribution, display, windows, start.
 # Every source includes headers by their path under src/ ("core/clock.h"), but a layer's
 # library only sees the folders of its own layer and of the layers it links: each layer gets an
 # include root of its own in the build tree holding a single link to its folder. An include that

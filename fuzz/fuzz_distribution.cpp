@@ -5,12 +5,12 @@
 // negative or not a number, and a save may never lose a pattern that was in the file.
 
 #include "core/recount.h"
-#include "core/soundcues.h"
 #include "data/distributionfile.h"
 #include "data/textcodec.h"
 #include "daycount.h"
 #include "distribution/distributionmodel.h"
 #include "distribution/hourlyexpansion.h"
+#include "sound/soundcues.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -7,11 +7,11 @@
 // (fuzz_distribution).
 
 #include "core/recount.h"
-#include "core/soundcues.h"
 #include "data/distributionfile.h"
 #include "daycount.h"
 #include "distribution/distributionmodel.h"
 #include "distribution/hourlyexpansion.h"
+#include "sound/soundcues.h"
 
 #include <QCoreApplication>
 

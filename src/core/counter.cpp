@@ -4,7 +4,7 @@
 #include "core/clock.h"
 #include "core/odometerframe.h"
 #include "core/rates.h"
-#include "core/timers.h"
+#include "timers/timers.h"
 
 #include <QTimer>
 

@@ -1,7 +1,5 @@
 #include "core/odometerframe.h"
 
-#include "core/numbermask.h"
-
 namespace {
 
 // The four decimals as one whole number, 0 to 9999.
@@ -17,10 +15,10 @@ int decimalsOf(const CountDigits &d)
 OdometerFrame::Step OdometerFrame::tick(const CountDigits &d, int victimKind, const QLocale &locale)
 {
     Step step;
-    ++m_QuadroRolagem;
-    if (m_QuadroRolagem == 10)
-        m_QuadroRolagem = -1;
-    step.frame = m_QuadroRolagem;
+    ++m_rollFrame;
+    if (m_rollFrame == 10)
+        m_rollFrame = -1;
+    step.frame = m_rollFrame;
     step.progress = progress(d);
     const int decimals = decimalsOf(d);
     if (decimals != m_percentOf || locale != m_percentLocale) {
@@ -31,7 +29,7 @@ OdometerFrame::Step OdometerFrame::tick(const CountDigits &d, int victimKind, co
     step.percent = m_percent;
 
     // The two fastest wheels: three frames of digits at rest, four of spin, the rest held.
-    const int frame = m_QuadroRolagem;
+    const int frame = m_rollFrame;
     if (m_reducedMotion) {
         // The digits the two fastest wheels stand for, every frame: no spin, no flicker.
         step.faces[ThirdDecimal] = Face::digit(d[ThirdDecimal]);
@@ -64,7 +62,8 @@ OdometerFrame::Step OdometerFrame::tick(const CountDigits &d, int victimKind, co
         step.newVictim = true;
         step.progress = 0;
         step.percent = QStringLiteral("0");
-        static constexpr Animation kinds[] = {Animation::Anjo, Animation::Auto, Animation::Polcar};
+        static constexpr Animation kinds[] = {Animation::Angel, Animation::Car,
+                                              Animation::PoliceCar};
         if (victimKind >= 0 && victimKind <= 2)
             step.animation = kinds[victimKind];
         m_shown[Units] = d[Units];
@@ -95,8 +94,15 @@ int OdometerFrame::progress(const CountDigits &d)
 
 QString OdometerFrame::percentText(const CountDigits &d, const QLocale &locale)
 {
-    const float hundredths = float(decimalsOf(d));
-    return formatGeneral(hundredths / 100.0f, locale);
+    // The four decimals are hundredths of a percent: written from the whole number, exactly.
+    const int hundredths = decimalsOf(d);
+    QString text = locale.toString(hundredths / 100);
+    QString fraction = QString::number(hundredths % 100).rightJustified(2, u'0');
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        text += locale.decimalPoint() + fraction;
+    return text;
 }
 
 std::array<bool, 4> OdometerFrame::leadingZeros(const CountDigits &d)

@@ -44,7 +44,7 @@ public:
     // The rolling sound's timer on this tick.
     enum class Rolling { Keep, Stop, Start };
     // The animation a new victim starts, by the kind of victim selected.
-    enum class Animation { None, Anjo, Auto, Polcar };
+    enum class Animation { None, Angel, Car, PoliceCar };
 
     struct Step
     {
@@ -63,7 +63,8 @@ public:
     // updates. victimKind: the index of the selected kind of victim, or -1 when none is.
     Step tick(const CountDigits &digits, int victimKind, const QLocale &locale = QLocale());
 
-    int QuadroRolagem() const { return m_QuadroRolagem; }
+    // The roll frame of the last tick (1..9, -1, 0).
+    int rollFrame() const { return m_rollFrame; }
 
     // Forgets what the integer wheels showed (a reset, a new choice): the next tick draws
     // every one of them, and its units count as a new victim.
@@ -107,7 +108,7 @@ public:
 private:
     static constexpr int kNothingShown = 99;
 
-    int m_QuadroRolagem = 0;
+    int m_rollFrame = 0;
     bool m_reducedMotion = false;
     bool m_tiltOff = false;
     // The digit each integer wheel (ten-thousands to units) last showed; nothing at first.

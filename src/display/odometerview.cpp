@@ -1,11 +1,11 @@
 #include "display/odometerview.h"
 
-#include "core/timers.h"
 #include "display/odometerbox.h"
 #include "display/odometerwheel.h"
 #include "display/picclip.h"
 #include "display/picturebox.h"
 #include "display/svgpicture.h"
+#include "timers/timers.h"
 
 #include <QLabel>
 #include <QTimer>

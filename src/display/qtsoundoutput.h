@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/soundcues.h"
+#include "sound/soundcues.h"
 
 #include <QHash>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "display/victimscene.h"
 
-#include "core/timers.h"
 #include "display/picturebox.h"
 #include "display/svgpicture.h"
+#include "timers/timers.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -22,30 +22,30 @@ PictureBox *image(QWidget *stage, const QString &name)
 VictimScene::VictimScene(QWidget *stage) : QObject(stage), m_stage(stage)
 {
     setObjectName(QStringLiteral("VictimScene"));
-    m_anjoImage = image(stage, QStringLiteral("anjo"));
-    m_autoImage = image(stage, QStringLiteral("auto"));
-    m_PolcarLane = new QWidget(stage);
-    m_PolcarLane->setObjectName(QStringLiteral("PolcarLane"));
-    m_PolcarImage = image(m_PolcarLane, QStringLiteral("Polcar"));
+    m_angelImage = image(stage, QStringLiteral("anjo"));
+    m_carImage = image(stage, QStringLiteral("auto"));
+    m_policeCarLane = new QWidget(stage);
+    m_policeCarLane->setObjectName(QStringLiteral("PolcarLane"));
+    m_policeCarImage = image(m_policeCarLane, QStringLiteral("Polcar"));
     // The moving images fly over everything and never take the mouse.
-    for (QWidget *moving :
-         {static_cast<QWidget *>(m_anjoImage), static_cast<QWidget *>(m_autoImage), m_PolcarLane})
+    for (QWidget *moving : {static_cast<QWidget *>(m_angelImage),
+                            static_cast<QWidget *>(m_carImage), m_policeCarLane})
         moving->setAttribute(Qt::WA_TransparentForMouseEvents);
     stage->installEventFilter(this);
     // Never shown: they only hold the police car's two frames.
-    m_Pol1 = image(stage, QStringLiteral("Pol1"));
-    m_Pol2 = image(stage, QStringLiteral("Pol2"));
-    m_twips.place(m_Pol1, 9240, 1800, 1500, 1005);
-    m_twips.place(m_Pol2, 9120, 2400, 1500, 1005);
-    m_Pol1->hide();
-    m_Pol2->hide();
+    m_policeCarFrame1 = image(stage, QStringLiteral("Pol1"));
+    m_policeCarFrame2 = image(stage, QStringLiteral("Pol2"));
+    m_twips.place(m_policeCarFrame1, 9240, 1800, 1500, 1005);
+    m_twips.place(m_policeCarFrame2, 9120, 2400, 1500, 1005);
+    m_policeCarFrame1->hide();
+    m_policeCarFrame2->hide();
 
-    m_relogAnjo = namedTimer(this, QStringLiteral("relogAnjo"), 50);
-    m_RelogAuto = namedTimer(this, QStringLiteral("RelogAuto"), 10);
-    m_RelogPolcar = namedTimer(this, QStringLiteral("RelogPolcar"), 20);
-    connect(m_relogAnjo, &QTimer::timeout, this, &VictimScene::relogAnjo_Timer);
-    connect(m_RelogAuto, &QTimer::timeout, this, &VictimScene::RelogAuto_Timer);
-    connect(m_RelogPolcar, &QTimer::timeout, this, &VictimScene::RelogPolcar_Timer);
+    m_angelTimer = namedTimer(this, QStringLiteral("relogAnjo"), 50);
+    m_carTimer = namedTimer(this, QStringLiteral("RelogAuto"), 10);
+    m_policeCarTimer = namedTimer(this, QStringLiteral("RelogPolcar"), 20);
+    connect(m_angelTimer, &QTimer::timeout, this, &VictimScene::stepAngel);
+    connect(m_carTimer, &QTimer::timeout, this, &VictimScene::stepCar);
+    connect(m_policeCarTimer, &QTimer::timeout, this, &VictimScene::stepPoliceCar);
 
     setScale(1.0);
 }
@@ -62,38 +62,41 @@ void VictimScene::setScale(double factor)
 {
     m_twips.setFactor(factor);
     m_twips.apply();
-    fitPolcarLane();
-    moveScene(m_anjoImage, m_anjo.x(), m_anjo.y());
-    moveScene(m_autoImage, m_auto.x(), m_auto.y());
-    moveScene(m_PolcarImage, m_Polcar.x(), m_Polcar.y());
-    m_anjoImage->setPicture(render(QStringLiteral("anjo"), m_anjo.size()));
-    m_autoImage->setPicture(render(QStringLiteral("auto"), m_auto.size()));
-    m_Pol1->setPicture(render(QStringLiteral("pol1"), m_twips.geometry(m_Pol1).size()));
-    m_Pol2->setPicture(render(QStringLiteral("pol2"), m_twips.geometry(m_Pol2).size()));
+    fitPoliceCarLane();
+    moveScene(m_angelImage, m_angel.x(), m_angel.y());
+    moveScene(m_carImage, m_car.x(), m_car.y());
+    moveScene(m_policeCarImage, m_policeCar.x(), m_policeCar.y());
+    m_angelImage->setPicture(render(QStringLiteral("anjo"), m_angel.size()));
+    m_carImage->setPicture(render(QStringLiteral("auto"), m_car.size()));
+    m_policeCarFrame1->setPicture(
+        render(QStringLiteral("pol1"), m_twips.geometry(m_policeCarFrame1).size()));
+    m_policeCarFrame2->setPicture(
+        render(QStringLiteral("pol2"), m_twips.geometry(m_policeCarFrame2).size()));
     // The police car has no picture until its first run; then it keeps the frame it shows.
-    if (!m_PolcarImage->picture().isNull())
-        m_PolcarImage->setPicture(m_QuadroPolcar == 1 ? m_Pol1->picture() : m_Pol2->picture());
+    if (!m_policeCarImage->picture().isNull())
+        m_policeCarImage->setPicture(m_policeCarFrameShown == 1 ? m_policeCarFrame1->picture()
+                                                                : m_policeCarFrame2->picture());
 }
 
 void VictimScene::raise()
 {
-    m_anjoImage->raise();
-    m_autoImage->raise();
-    m_PolcarLane->raise();
+    m_angelImage->raise();
+    m_carImage->raise();
+    m_policeCarLane->raise();
 }
 
 // The lane spans the stage's width, from its top down to the police car's ground line; at
 // the stage's top left, the car's place in the lane is its place on the stage.
-void VictimScene::fitPolcarLane()
+void VictimScene::fitPoliceCarLane()
 {
-    m_PolcarLane->setGeometry(0, 0, m_stage->width(),
-                              m_twips.px(m_Polcar.top() + kPolcarDrawnHeight));
+    m_policeCarLane->setGeometry(0, 0, m_stage->width(),
+                                 m_twips.px(m_policeCar.top() + kPoliceCarDrawnHeight));
 }
 
 bool VictimScene::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_stage && event->type() == QEvent::Resize)
-        fitPolcarLane();
+        fitPoliceCarLane();
     return QObject::eventFilter(watched, event);
 }
 
@@ -110,14 +113,14 @@ int VictimScene::windowHeightTwips() const
 void VictimScene::start(OdometerFrame::Animation animation)
 {
     switch (animation) {
-    case OdometerFrame::Animation::Anjo:
-        enable(m_relogAnjo);
+    case OdometerFrame::Animation::Angel:
+        enable(m_angelTimer);
         break;
-    case OdometerFrame::Animation::Auto:
-        enable(m_RelogAuto);
+    case OdometerFrame::Animation::Car:
+        enable(m_carTimer);
         break;
-    case OdometerFrame::Animation::Polcar:
-        enable(m_RelogPolcar);
+    case OdometerFrame::Animation::PoliceCar:
+        enable(m_policeCarTimer);
         break;
     case OdometerFrame::Animation::None:
         break;
@@ -126,19 +129,19 @@ void VictimScene::start(OdometerFrame::Animation animation)
 
 void VictimScene::pause()
 {
-    m_RelogPolcar->stop();
-    m_relogAnjo->stop();
-    m_RelogAuto->stop();
-    moveScene(m_anjoImage, m_anjo.x(), m_anjo.height() + windowHeightTwips());
-    m_autoImage->hide();
-    moveScene(m_autoImage, m_auto.x() + 30, m_auto.y() + 10);
-    m_PolcarImage->hide();
-    moveScene(m_PolcarImage, m_Polcar.x() - 30, m_Polcar.y());
+    m_policeCarTimer->stop();
+    m_angelTimer->stop();
+    m_carTimer->stop();
+    moveScene(m_angelImage, m_angel.x(), m_angel.height() + windowHeightTwips());
+    m_carImage->hide();
+    moveScene(m_carImage, m_car.x() + 30, m_car.y() + 10);
+    m_policeCarImage->hide();
+    moveScene(m_policeCarImage, m_policeCar.x() - 30, m_policeCar.y());
 }
 
 QRect &VictimScene::model(const PictureBox *image)
 {
-    return image == m_anjoImage ? m_anjo : image == m_autoImage ? m_auto : m_Polcar;
+    return image == m_angelImage ? m_angel : image == m_carImage ? m_car : m_policeCar;
 }
 
 // Positions are kept in twips; the image is drawn at the present scale, its picture rendered
@@ -152,49 +155,50 @@ void VictimScene::moveScene(PictureBox *image, int left, int top)
     image->setGeometry(m_twips.px(left), m_twips.px(top), size.width(), size.height());
     if (!resized)
         return;
-    if (image == m_anjoImage)
+    if (image == m_angelImage)
         image->setPicture(render(QStringLiteral("anjo"), twips.size()));
-    else if (image == m_autoImage)
+    else if (image == m_carImage)
         image->setPicture(render(QStringLiteral("auto"), twips.size()));
     else if (!image->picture().isNull())
-        image->setPicture(render(
-            m_QuadroPolcar == 1 ? QStringLiteral("pol1") : QStringLiteral("pol2"), twips.size()));
+        image->setPicture(
+            render(m_policeCarFrameShown == 1 ? QStringLiteral("pol1") : QStringLiteral("pol2"),
+                   twips.size()));
 }
 
-void VictimScene::relogAnjo_Timer()
+void VictimScene::stepAngel()
 {
-    moveScene(m_anjoImage, m_anjo.x(), m_anjo.y() - 100);
-    if (m_anjo.y() < -1000) {
-        moveScene(m_anjoImage, m_anjo.x(), m_anjo.height() + windowHeightTwips());
-        m_relogAnjo->stop();
+    moveScene(m_angelImage, m_angel.x(), m_angel.y() - 100);
+    if (m_angel.y() < -1000) {
+        moveScene(m_angelImage, m_angel.x(), m_angel.height() + windowHeightTwips());
+        m_angelTimer->stop();
     }
 }
 
 // The moving images are drawn once the tick is over, never half-moved, so they are only
 // shown again (after a pause hid them), not hidden for each move.
-void VictimScene::RelogAuto_Timer()
+void VictimScene::stepCar()
 {
-    moveScene(m_autoImage, m_auto.x() + 30, m_auto.y() + 10);
-    m_autoImage->show();
-    if (m_auto.x() > windowWidthTwips() + 400) {
-        moveScene(m_autoImage, 1760, 840);
-        m_RelogAuto->stop();
+    moveScene(m_carImage, m_car.x() + 30, m_car.y() + 10);
+    m_carImage->show();
+    if (m_car.x() > windowWidthTwips() + 400) {
+        moveScene(m_carImage, 1760, 840);
+        m_carTimer->stop();
     }
 }
 
-void VictimScene::RelogPolcar_Timer()
+void VictimScene::stepPoliceCar()
 {
-    moveScene(m_PolcarImage, m_Polcar.x() - 30, m_Polcar.y());
-    m_PolcarImage->show();
-    if (m_QuadroPolcar == 0) {
-        m_QuadroPolcar = 1;
-        m_PolcarImage->setPicture(m_Pol1->picture());
-    } else if (m_QuadroPolcar == 1) {
-        m_QuadroPolcar = 0;
-        m_PolcarImage->setPicture(m_Pol2->picture());
+    moveScene(m_policeCarImage, m_policeCar.x() - 30, m_policeCar.y());
+    m_policeCarImage->show();
+    if (m_policeCarFrameShown == 0) {
+        m_policeCarFrameShown = 1;
+        m_policeCarImage->setPicture(m_policeCarFrame1->picture());
+    } else if (m_policeCarFrameShown == 1) {
+        m_policeCarFrameShown = 0;
+        m_policeCarImage->setPicture(m_policeCarFrame2->picture());
     }
-    if (m_Polcar.x() < 2740) {
-        moveScene(m_PolcarImage, windowWidthTwips() + 600, m_Polcar.y());
-        m_RelogPolcar->stop();
+    if (m_policeCar.x() < 2740) {
+        moveScene(m_policeCarImage, windowWidthTwips() + 600, m_policeCar.y());
+        m_policeCarTimer->stop();
     }
 }

@@ -40,42 +40,42 @@ public:
     void raise();
 
     // Where the images stand, in twips.
-    QRect anjoTwips() const { return m_anjo; }
-    QRect autoTwips() const { return m_auto; }
-    QRect PolcarTwips() const { return m_Polcar; }
+    QRect angelTwips() const { return m_angel; }
+    QRect carTwips() const { return m_car; }
+    QRect policeCarTwips() const { return m_policeCar; }
     // The window's outer size in twips, as the animations measure it.
     int windowWidthTwips() const;
     int windowHeightTwips() const;
 
 private:
-    void relogAnjo_Timer();
-    void RelogAuto_Timer();
-    void RelogPolcar_Timer();
+    void stepAngel();
+    void stepCar();
+    void stepPoliceCar();
     // Moves an image to a position in twips; its picture is drawn again when its size changed.
     void moveScene(PictureBox *image, int left, int top);
     QRect &model(const PictureBox *image);
-    void fitPolcarLane();
+    void fitPoliceCarLane();
     bool eventFilter(QObject *watched, QEvent *event) override;
     QPixmap render(const QString &name, QSize twips) const;
 
     QWidget *m_stage;
     TwipsScale m_twips;
-    PictureBox *m_anjoImage = nullptr;
-    PictureBox *m_autoImage = nullptr;
-    QWidget *m_PolcarLane = nullptr;
-    PictureBox *m_PolcarImage = nullptr;
-    PictureBox *m_Pol1 = nullptr;
-    PictureBox *m_Pol2 = nullptr;
-    QTimer *m_relogAnjo = nullptr;
-    QTimer *m_RelogAuto = nullptr;
-    QTimer *m_RelogPolcar = nullptr;
+    PictureBox *m_angelImage = nullptr;
+    PictureBox *m_carImage = nullptr;
+    QWidget *m_policeCarLane = nullptr;
+    PictureBox *m_policeCarImage = nullptr;
+    PictureBox *m_policeCarFrame1 = nullptr;
+    PictureBox *m_policeCarFrame2 = nullptr;
+    QTimer *m_angelTimer = nullptr;
+    QTimer *m_carTimer = nullptr;
+    QTimer *m_policeCarTimer = nullptr;
 
     // Positions in twips (the model); the images are placed from them.
-    QRect m_anjo{8400, 6000, 1410, 2085};
-    QRect m_auto{1755, 960, 1500, 750};
-    QRect m_Polcar{8760, 3480, 1500, 1005};
+    QRect m_angel{8400, 6000, 1410, 2085};
+    QRect m_car{1755, 960, 1500, 750};
+    QRect m_policeCar{8760, 3480, 1500, 1005};
     // How much of the police car's height its pictures draw (their ground line), in twips.
-    static constexpr int kPolcarDrawnHeight = 960;
+    static constexpr int kPoliceCarDrawnHeight = 960;
     // Which police-car frame comes next.
-    qint16 m_QuadroPolcar = 0;
+    qint16 m_policeCarFrameShown = 0;
 };

@@ -4,6 +4,8 @@
 #include "distribution/patterncheck.h"
 #include "distribution/shares.h"
 #include "plumbing/datadirectory.h"
+#include "sound/soundcues.h"
+#include "timers/timers.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 
 #include "core/numbermask.h"
 #include "core/rates.h"
+#include "core/typedmonthlyfigure.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -122,15 +123,10 @@ QList<bool> choiceOrder(const QStringList &arguments, const Names &names)
 // A figure typed on the command line; empty when it is sound, otherwise why not.
 QString readMonthly(const QString &text, std::optional<int> &monthly)
 {
-    if (!isDigitsOnly(QStringView(text).trimmed()))
-        return QStringLiteral("O número mensal deve ser um número inteiro, sem sinal nem "
-                              "separadores: \"%1\"")
-            .arg(text);
+    const TypedMonthlyFigure typed = readTypedMonthlyFigure(text);
+    if (!typed.refusal.isEmpty())
+        return typed.refusal;
     monthly = wholeMonthlyFigure(text);
-    if (!monthly)
-        return QStringLiteral("Número mensal grande demais: %1 (o máximo é %2)")
-            .arg(text.trimmed())
-            .arg(kMaxMonthlyFigure);
     return QString();
 }
 

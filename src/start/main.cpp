@@ -1,5 +1,4 @@
 #include "core/clock.h"
-#include "core/soundcues.h"
 #include "display/qtdesktopservices.h"
 #include "display/qtsoundoutput.h"
 #include "display/qttranslations.h"
@@ -10,6 +9,7 @@
 #include "plumbing/graphicalsession.h"
 #include "plumbing/localtimezone.h"
 #include "plumbing/processsignals.h"
+#include "sound/soundcues.h"
 #include "start/commandlineimport.h"
 #include "start/commandlinepage.h"
 #include "start/commandlinepicture.h"

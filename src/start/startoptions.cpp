@@ -182,7 +182,7 @@ void applyStartOptions(MainWindow &window, const StartOptions &options)
     else if (options.monthly)
         window.typeMonthlyFigure(*options.monthly);
     if (options.startsCount())
-        window.pressPlay();
+        window.startCount();
     if (options.screen)
         window.setPresentationScreen(*options.screen - 1);
     if (options.presentation)

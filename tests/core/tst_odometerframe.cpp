@@ -115,7 +115,7 @@ void TestOdometerFrame::rollCycle()
         for (int i = 0; i < 11; ++i) {
             const OdometerFrame::Step step = frame.tick(s, 2);
             QCOMPARE(step.frame, frames[i]);
-            QCOMPARE(frame.QuadroRolagem(), frames[i]);
+            QCOMPARE(frame.rollFrame(), frames[i]);
             seen += faces(step, Wheel::ThirdDecimal, Wheel::FourthDecimal);
             if (frames[i] >= 5 && frames[i] <= 8) {
                 QCOMPARE(step.faces[Wheel::ThirdDecimal], (Face{Face::Spin, frames[i]}));
@@ -254,9 +254,9 @@ void TestOdometerFrame::newVictimStartsSelectedAnimation_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<OdometerFrame::Animation>("animation");
-    QTest::newRow("Homicídio: angel") << 0 << OdometerFrame::Animation::Anjo;
-    QTest::newRow("Veículos: car") << 1 << OdometerFrame::Animation::Auto;
-    QTest::newRow("Outros: police car") << 2 << OdometerFrame::Animation::Polcar;
+    QTest::newRow("Homicídio: angel") << 0 << OdometerFrame::Animation::Angel;
+    QTest::newRow("Veículos: car") << 1 << OdometerFrame::Animation::Car;
+    QTest::newRow("Outros: police car") << 2 << OdometerFrame::Animation::PoliceCar;
     QTest::newRow("none selected") << -1 << OdometerFrame::Animation::None;
 }
 

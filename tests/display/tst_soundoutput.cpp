@@ -1,5 +1,5 @@
-#include "core/soundcues.h"
 #include "display/qtsoundoutput.h"
+#include "sound/soundcues.h"
 
 #include <QFile>
 #include <QSoundEffect>

@@ -1,8 +1,8 @@
 #include "distribution/distributionmodel.h"
 
-#include "core/soundcues.h"
 #include "distributioneditor.h"
 #include "patternfiles.h"
+#include "sound/soundcues.h"
 #include "soundrecorder.h"
 #include "testfiles.h"
 

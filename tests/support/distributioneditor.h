@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/soundcues.h"
 #include "distribution/datacatalog.h"
 #include "distribution/distributionmodel.h"
+#include "sound/soundcues.h"
 #include "soundrecorder.h"
 
 #include <QByteArray>

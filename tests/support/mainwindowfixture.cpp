@@ -4,7 +4,13 @@
 #include "display/odometerview.h"
 #include "display/picturebutton.h"
 #include "display/victimscene.h"
+#include "distribution/datacatalog.h"
 #include "testfiles.h"
+#include "windows/mainwindow/countodometer.h"
+#include "windows/mainwindow/daybandschart.h"
+#include "windows/mainwindow/incidencelistpanel.h"
+#include "windows/mainwindow/patternled.h"
+#include "windows/mainwindow/sidewindows.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -13,7 +19,8 @@
 
 MainWindowFixture::MainWindowFixture(const QDateTime &at, const DataFiles &files)
     : clock(at), cues(recorder, dir.path()),
-      m_window(std::make_unique<MainWindow>(clock, cues, desktop, folderWith(files))),
+      m_catalog(std::make_unique<DataCatalog>(DataCatalog::read(folderWith(files)))),
+      m_window(std::make_unique<MainWindow>(clock, cues, desktop, *m_catalog, dir.path())),
       window(*m_window)
 {
 }
@@ -31,6 +38,41 @@ OdometerView &MainWindowFixture::odometer() const
 VictimScene &MainWindowFixture::scene() const
 {
     return *child<VictimScene>("VictimScene");
+}
+
+const CountOdometer &MainWindowFixture::wheels() const
+{
+    return *found(window.findChild<CountOdometer *>(), QStringLiteral("CountOdometer"));
+}
+
+QString MainWindowFixture::odometerText() const
+{
+    return wheels().text();
+}
+
+int MainWindowFixture::rollFrame() const
+{
+    return wheels().rollFrame();
+}
+
+QColor MainWindowFixture::ledColor() const
+{
+    return found(window.findChild<PatternLed *>(), QStringLiteral("PatternLed"))->color();
+}
+
+std::array<double, 12> MainWindowFixture::chartValues() const
+{
+    return found(window.findChild<DayBandsChart *>(), QStringLiteral("DayBandsChart"))->values();
+}
+
+const IncidenceListPanel &MainWindowFixture::lists() const
+{
+    return *found(window.findChild<IncidenceListPanel *>(), QStringLiteral("IncidenceListPanel"));
+}
+
+SideWindows &MainWindowFixture::sides() const
+{
+    return *found(window.findChild<SideWindows *>(), QStringLiteral("SideWindows"));
 }
 
 void MainWindowFixture::missing(const QString &name)

@@ -2,24 +2,30 @@
 
 #include "core/counter.h"
 #include "core/odometerframe.h"
-#include "core/soundcues.h"
 #include "fakeclock.h"
 #include "recordingdesktop.h"
+#include "sound/soundcues.h"
 #include "soundrecorder.h"
 #include "windows/mainwindow/mainwindow.h"
 
 #include <QAnyStringView>
 #include <QByteArray>
+#include <QColor>
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <array>
 #include <memory>
 #include <utility>
 
+class CountOdometer;
+class DataCatalog;
+class IncidenceListPanel;
 class OdometerView;
 class QTimer;
+class SideWindows;
 class VictimScene;
 
 // The main window over a temporary data folder, with a settable clock and its cues recorded.
@@ -69,6 +75,16 @@ struct MainWindowFixture
     // The odometer and the new-victim animations of the window.
     OdometerView &odometer() const;
     VictimScene &scene() const;
+    // The parts the window is made of, found among its children: the odometer it drives (what
+    // its wheels read, e.g. "105,3720", and its roll frame), the pattern LED's colour, the
+    // spectrum's 12 values, the incidence lists and the side windows.
+    const CountOdometer &wheels() const;
+    QString odometerText() const;
+    int rollFrame() const;
+    QColor ledColor() const;
+    std::array<double, 12> chartValues() const;
+    const IncidenceListPanel &lists() const;
+    SideWindows &sides() const;
 
     // One tick of a timer, by hand, whether it runs or not.
     static void fire(QTimer *timer);
@@ -99,6 +115,8 @@ private:
         return child;
     }
     [[noreturn]] static void missing(const QString &name);
+    // The data files as the program's start reads them, shared with the window.
+    std::unique_ptr<DataCatalog> m_catalog;
     std::unique_ptr<MainWindow> m_window;
 
 public:

@@ -181,9 +181,9 @@ private slots:
         AboutWindow about(desktop);
         const QStringList &started = desktop.started;
         const QStringList &messages = desktop.messages;
-        about.StartSysInfo();
+        about.startSystemInfo();
         qputenv("PATH", QFile::encodeName(QTemporaryDir().path()) + "-nothing-here");
-        about.StartSysInfo();
+        about.startSystemInfo();
         qputenv("PATH", savedPath);
 
         QCOMPARE(started, QStringList{fake});

@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, name);
         Fixture f;
         QWidget *widget =
-            editor ? f.window.patternEditor().findChild<QWidget *>(name) : f.child<QWidget>(name);
+            editor ? f.sides().editor().findChild<QWidget *>(name) : f.child<QWidget>(name);
         QVERIFY(widget);
         QVERIFY2(!accessibleName(widget).isEmpty(), qPrintable(name));
     }

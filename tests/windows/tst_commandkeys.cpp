@@ -1,10 +1,12 @@
 // The window's commands typed while the focus is in the monthly field, with a count running:
 // they run, and the figure and the count stay. Typing keys are still filtered there.
+#include "display/picturebutton.h"
 #include "mainwindowfixture.h"
 #include "windows/comparison/comparisondialog.h"
 #include "windows/comparison/comparisonlauncher.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -68,6 +70,8 @@ private slots:
     void commandsInTheMonthlyField();
     void typingIsStillFiltered_data();
     void typingIsStillFiltered();
+    void listOpensWithTheKeyboardInItsSearch_data();
+    void listOpensWithTheKeyboardInItsSearch();
 };
 
 // The rows below are the guide's table: a shortcut added to one is added to the other.
@@ -162,16 +166,18 @@ void TestCommandKeys::typingIsStillFiltered_data()
     QTest::addColumn<bool>("refused");
 
     QTest::newRow("digit") << int(Qt::Key_4) << Qt::KeyboardModifiers() << "9374" << false;
-    QTest::newRow("letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << "a" << true;
+    // A refused key empties the field and types nothing into it.
+    QTest::newRow("letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << "" << true;
     QTest::newRow("shifted letter")
-        << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "a" << true;
+        << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "" << true;
     QTest::newRow("Ctrl with a key no command has")
         << int(Qt::Key_B) << Qt::KeyboardModifiers(Qt::ControlModifier) << "" << true;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << "" << true;
     QTest::newRow("Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << "" << true;
     QTest::newRow("Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << "" << true;
     QTest::newRow("keypad digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                  << "5" << true;
+                                  << "" << true;
+    QTest::newRow("comma") << int(Qt::Key_Comma) << Qt::KeyboardModifiers() << "" << true;
     QTest::newRow("Shift alone") << int(Qt::Key_Shift) << Qt::KeyboardModifiers() << "" << true;
     QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << Qt::KeyboardModifiers() << "" << true;
 }
@@ -190,6 +196,40 @@ void TestCommandKeys::typingIsStillFiltered()
     QTest::keyClick(f.field(), Qt::Key(key), modifiers);
     QTEST(f.field()->text(), "fieldAfter");
     QCOMPARE(f.status() == kRefusal, refused);
+    // An emptied field counts nothing.
+    if (refused)
+        QVERIFY(!f.window.counter().hasFigure());
+}
+
+// Ctrl+L and the folder button open the list with the keyboard in its search field, wherever
+// it was: what is typed next searches, and the monthly field keeps its figure.
+void TestCommandKeys::listOpensWithTheKeyboardInItsSearch_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+L in the monthly field") << "Ctrl+L";
+    QTest::newRow("folder button") << "botao(0)";
+}
+
+void TestCommandKeys::listOpensWithTheKeyboardInItsSearch()
+{
+    QFETCH(QString, how);
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.typeMonthly(QStringLiteral("937"));
+    f.field()->setFocus();
+    f.child<QLabel>("StatusBar1Panel(1)")->clear();
+    if (how.startsWith(u'C'))
+        QTest::keySequence(f.field(), QKeySequence::fromString(how));
+    else
+        f.child<PictureButton>("botao", 0)->click();
+
+    auto *search = f.child<QLineEdit>("BuscaOcorrencias");
+    QVERIFY(search->isVisible());
+    QCOMPARE(QApplication::focusWidget(), search);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("femin"));
+    QCOMPARE(search->text(), QStringLiteral("femin"));
+    QCOMPARE(f.field()->text(), QStringLiteral("937"));
+    QVERIFY(f.status() != kRefusal);
 }
 
 QTEST_MAIN(TestCommandKeys)

@@ -1,10 +1,10 @@
 // The main window's rates, key filter, accumulation modes and count tick, driven through
 // its named controls with a settable clock.
-#include "core/soundcues.h"
 #include "countdigits.h"
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -128,14 +128,14 @@ private slots:
         QTest::newRow("main digit") << int(Qt::Key_4) << Qt::KeyboardModifiers() << "4"
                                     << "934" << false;
         QTest::newRow("letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << "a"
-                                << "a" << true;
+                                << "" << true;
         QTest::newRow("keypad digit")
             << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "5"
-            << "5" << true;
+            << "" << true;
         QTest::newRow("backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << ""
                                    << "" << true;
         QTest::newRow("decimal point") << int(Qt::Key_Period) << Qt::KeyboardModifiers() << "."
-                                       << "." << true;
+                                       << "" << true;
     }
     void keyFilter()
     {
@@ -153,18 +153,117 @@ private slots:
         if (rejected) {
             QCOMPARE(f.child<QLabel>("StatusBar1Panel(1)")->text(),
                      QStringLiteral("Erro: Apenas dados numéricos neste campo"));
-            QVERIFY(f.child<QLabel>("Label8")->text().isEmpty() || text == "5");
+            QVERIFY(f.child<QLabel>("Label8")->text().isEmpty());
+            QVERIFY(!f.window.counter().hasFigure());
         }
     }
 
-    void keypadDigitBecomesTheNewFigure()
+    // A keypad digit empties the field like any refused key; a digit of the main keyboard
+    // then starts the new figure.
+    void keypadDigitEmptiesThenMainDigitTypes()
     {
         Fixture f;
         f.typeMonthly("93");
         QTest::sendKeyEvent(QTest::Press, f.child<QLineEdit>("ParametroMes"), Qt::Key_5, "5",
                             Qt::KeypadModifier);
+        QVERIFY(f.child<QLineEdit>("ParametroMes")->text().isEmpty());
+        f.typeMonthly("5");
         QCOMPARE(f.child<QLineEdit>("ParametroMes")->text(), QStringLiteral("5"));
         QCOMPARE(f.child<QLineEdit>("ParametroDia")->text(), QStringLiteral("0.16"));
+    }
+
+    // Typed figures meet the bound of every other road, with its message; one past it counts
+    // nothing, eleven digits included.
+    void typedFigureBound_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("daily"); // empty: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the bound") << "2999970"
+                                   << "99999.00"
+                                   << "";
+        QTest::newRow("one past the bound")
+            << "2999971"
+            << ""
+            << "Número mensal grande demais: 2999971 (o máximo é 2999970)";
+        QTest::newRow("eleven digits")
+            << "12345678901"
+            << ""
+            << "Número mensal grande demais: 12345678901 (o máximo é 2999970)";
+        QTest::newRow("leading zeros") << "000000937"
+                                       << "31.23"
+                                       << "";
+    }
+    void typedFigureBound()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Fixture f(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+        f.typeMonthly(typed);
+        QCOMPARE(f.child<QLineEdit>("ParametroMes")->text(), typed);
+        QTEST(f.child<QLineEdit>("ParametroDia")->text(), "daily");
+        if (!message.isEmpty())
+            QCOMPARE(f.child<QLabel>("StatusBar1Panel(1)")->text(), message);
+        QCOMPARE(f.window.counter().hasFigure(), message.isEmpty());
+        f.play();
+        f.recount();
+        QCOMPARE(f.child<QLineEdit>("ParametroHoje")->text().isEmpty(), !message.isEmpty());
+        QCOMPARE(f.window.runState() == MainWindow::RunState::Running, message.isEmpty());
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // The status bar's count in the number form of the window's other fields, without the
+    // group separator that would turn 15,615 occurrences into fifteen thousand.
+    void statusBarCountFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("monthly");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("comma") << "pt_BR"
+                               << "937"
+                               << "  Ocorrências até o momento :  15,615";
+        QTest::newRow("point") << "en_US"
+                               << "937"
+                               << "  Ocorrências até o momento :  15.615";
+        QTest::newRow("comma, no group separator") << "pt_BR"
+                                                   << "2999970"
+                                                   << "  Ocorrências até o momento :  49999,5";
+    }
+    void statusBarCountFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, monthly);
+        QLocale::setDefault(QLocale(locale));
+        Fixture f(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+        f.typeMonthly(monthly);
+        f.play();
+        f.recount();
+        QTEST(f.panel2(), "panel");
+    }
+
+    // The caption over the count names the period the mode counts, and shows it whole.
+    void captionNamesThePeriod_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("day") << 0 << "hoje";
+        QTest::newRow("month") << 1 << "neste mês";
+        QTest::newRow("year") << 2 << "neste ano";
+    }
+    void captionNamesThePeriod()
+    {
+        QFETCH(int, mode);
+        Fixture f;
+        f.child<QRadioButton>("Option1", 2 - mode)->setChecked(true);
+        f.child<QRadioButton>("Option1", mode)->setChecked(true);
+        const QLabel *caption = f.child<QLabel>("Label3");
+        QTEST(caption->text(), "caption");
+        QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width());
+        // The count beside it still shows whole.
+        const QLabel *count = f.child<QLabel>("Label6");
+        QVERIFY(!caption->geometry().intersects(count->geometry()));
+        QVERIFY(count->fontMetrics().horizontalAdvance(QStringLiteral("99999,9999")) <=
+                count->width());
     }
 
     // The count at each instant, by mode and locale, is the counter's (tests/core/tst_counter);
@@ -179,7 +278,7 @@ private slots:
         f.recount();
         QCOMPARE(f.child<QLineEdit>("ParametroHoje")->text(), QStringLiteral("296,6850"));
         QCOMPARE(f.child<QLabel>("Label6")->text(), QStringLiteral("296,6850"));
-        QCOMPARE(f.panel2(), QStringLiteral("  Ocorrências até o momento :  15.615"));
+        QCOMPARE(f.panel2(), QStringLiteral("  Ocorrências até o momento :  15,615"));
         QCOMPARE(f.digits(), QStringLiteral("002966850"));
         QCOMPARE(f.child<QLabel>("PercentualDinamico")->text(), QStringLiteral("Indef"));
         QVERIFY(f.frameTimer()->isActive());

@@ -1,10 +1,10 @@
 // Choosing an incidence on the main window: the lists from the data files, the error
 // report, the choice, and the lookup of a stored hourly distribution with its activation.
-#include "core/soundcues.h"
 #include "display/noticelabel.h"
 #include "display/picturebutton.h"
 #include "distribution/distributionmodel.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 #include "windows/editor/patterneditor.h"
 
 #include <QAction>
@@ -68,11 +68,11 @@ private slots:
         QCOMPARE(f.child<QListView>("List1")->model()->rowCount(), 3);
         QCOMPARE(f.child<QListView>("List1")->model()->index(0, 0).data().toString(),
                  QStringLiteral("Homicidios em São Paulo   937"));
-        QCOMPARE(f.window.List2().items.at(0), QStringLiteral("937"));
-        QCOMPARE(f.window.List3().items.at(0), QStringLiteral("Homicidios em São Paulo"));
+        QCOMPARE(f.lists().crimeQuantities().items.at(0), QStringLiteral("937"));
+        QCOMPARE(f.lists().crimeNames().items.at(0), QStringLiteral("Homicidios em São Paulo"));
         QCOMPARE(f.child<QComboBox>("Homicidios")->count(), 2);
         QCOMPARE(f.child<QComboBox>("Homicidios")->itemText(1), QStringLiteral("São Paulo   311"));
-        QCOMPARE(f.window.List3b().items.at(1), QStringLiteral("São Paulo"));
+        QCOMPARE(f.lists().stateNames().items.at(1), QStringLiteral("São Paulo"));
         QVERIFY(f.child<QLineEdit>("ParametroMes")->text().isEmpty()); // reading chooses nothing
         f.window.openLists();
         QCOMPARE(f.child<QListView>("List1")->model()->rowCount(), 3); // not appended
@@ -128,10 +128,10 @@ private slots:
         // No pattern has this name: no distribution; the editor is left as it was.
         QVERIFY(f.child<QRadioButton>("opcaoDistribuicao", 1)->isChecked());
         QVERIFY(!f.child<QRadioButton>("opcaoDistribuicao", 0)->isEnabled());
-        QCOMPARE(f.window.ledColor(), QColor(128, 0, 0));
-        QVERIFY(f.window.distributionModel().crimeName().isEmpty());
-        QVERIFY(!f.window.distributionModel().share(0));
-        const auto bars = f.window.chartValues();
+        QCOMPARE(f.ledColor(), QColor(128, 0, 0));
+        QVERIFY(f.sides().distributionModel().crimeName().isEmpty());
+        QVERIFY(!f.sides().distributionModel().share(0));
+        const auto bars = f.chartValues();
         QVERIFY(std::all_of(bars.begin(), bars.end(), [](double v) { return v == 0; }));
     }
 
@@ -154,13 +154,13 @@ private slots:
         QVERIFY(f.timer("RelogMensagem")->isActive());
         // The pattern goes to the counter; the editor is not loaded with it.
         QCOMPARE(f.window.counter().pattern()->name, QStringLiteral("Roubos"));
-        QCOMPARE(f.window.distributionModel().currentIndex(), -1);
+        QCOMPARE(f.sides().distributionModel().currentIndex(), -1);
         // Each interval's share over its three two-hour bands.
         const std::array<double, 12> expected = {10 / 3.0, 10 / 3.0, 10 / 3.0, 20 / 3.0,
                                                  20 / 3.0, 20 / 3.0, 40 / 3.0, 40 / 3.0,
                                                  40 / 3.0, 10,       10,       10};
         for (int b = 0; b < 12; ++b)
-            QVERIFY(qAbs(f.window.chartValues()[b] - expected[b]) < 1e-9);
+            QVERIFY(qAbs(f.chartValues()[b] - expected[b]) < 1e-9);
         const HourlyTable &table = f.window.counter().pattern()->table;
         QCOMPARE(table.intervalCount, 4);
         QCOMPARE(table.percentualHora[13], 40.0f);
@@ -172,9 +172,9 @@ private slots:
         QMetaObject::invokeMethod(f.timer("RelogMensagem"), "timeout");
         QVERIFY(f.child<QLabel>("st1Panel(1)")->text().isEmpty());
         QMetaObject::invokeMethod(f.timer("Timer4"), "timeout");
-        QCOMPARE(f.window.ledColor(), QColor(0, 255, 0));
+        QCOMPARE(f.ledColor(), QColor(0, 255, 0));
         QMetaObject::invokeMethod(f.timer("Timer4"), "timeout");
-        QCOMPARE(f.window.ledColor(), QColor(255, 0, 0));
+        QCOMPARE(f.ledColor(), QColor(255, 0, 0));
     }
 
     // At the window's first size the notice is longer than its panel in the window's type: it
@@ -265,7 +265,7 @@ private slots:
                                                  25 / 6.0, 25 / 6.0, 12.5,     12.5,
                                                  12.5,     12.5,     12.5,     12.5};
         for (int b = 0; b < 12; ++b)
-            QVERIFY(qAbs(f.window.chartValues()[b] - expected[b]) < 1e-9);
+            QVERIFY(qAbs(f.chartValues()[b] - expected[b]) < 1e-9);
     }
 
     // A change of mode looks up again the name of the list the rate was last chosen from.
@@ -320,7 +320,7 @@ private slots:
         for (int row : {0, 1}) {
             f.chooseCrime(row);
             QVERIFY(f.child<QRadioButton>("opcaoDistribuicao", 1)->isChecked());
-            QCOMPARE(f.window.ledColor(), QColor(128, 0, 0));
+            QCOMPARE(f.ledColor(), QColor(128, 0, 0));
         }
     }
 
@@ -373,8 +373,8 @@ private slots:
         f.desktop.openResult = opens;
         QLabel *panel = f.child<QLabel>("st1Panel(1)");
         if (command == QLatin1String("openf")) {
-            f.window.patternEditor().findChild<QAction *>(command)->trigger();
-            panel = f.window.patternEditor().findChild<QLabel *>(QStringLiteral("Panel1"));
+            f.sides().editor().findChild<QAction *>(command)->trigger();
+            panel = f.sides().editor().findChild<QLabel *>(QStringLiteral("Panel1"));
         } else {
             f.child<PictureButton>(command)->click();
         }
@@ -414,7 +414,7 @@ private slots:
         QVERIFY(f.child<QComboBox>("Homicidios")->itemText(0).size() <= 210);
 
         f.chooseCrime(1);
-        QCOMPARE(f.window.List3().currentText(), longName);
+        QCOMPARE(f.lists().crimeNames().currentText(), longName);
         QCOMPARE(f.child<QLineEdit>("ParametroMes")->text(), QStringLiteral("480"));
         QVERIFY(f.child<QLabel>("Label9")->text().size() <= 210);
     }

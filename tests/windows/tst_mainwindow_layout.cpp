@@ -292,9 +292,10 @@ void TestMainWindowLayout::largeFiguresShowWhole_data()
 {
     QTest::addColumn<QString>("monthly");
     QTest::newRow("937") << QStringLiteral("937");
-    QTest::newRow("12345678, once cut off") << QStringLiteral("12345678");
-    QTest::newRow("eight digits") << QStringLiteral("99999999");
-    QTest::newRow("eight digits, no nines") << QStringLiteral("88888888");
+    // A larger figure is refused as on every other road (tst_mainwindow_count).
+    QTest::newRow("seven digits") << QStringLiteral("1234567");
+    QTest::newRow("the largest figure") << QStringLiteral("2999970");
+    QTest::newRow("seven digits, wide ones") << QStringLiteral("2888888");
 }
 
 void TestMainWindowLayout::largeFiguresShowWhole()

@@ -31,7 +31,7 @@ struct Fixture : MainWindowFixture
     {
     }
     QAction *action(const char *name) const { return child<QAction>(name); }
-    DistributionModel &editor() const { return window.distributionModel(); }
+    DistributionModel &editor() const { return sides().distributionModel(); }
     // Loads a stored pattern into the editor, as a click on its name does.
     void browse(const QString &name) const
     {
@@ -258,7 +258,7 @@ void TestMainWindowModel::emptiedFieldIsAReset()
         QVERIFY2(text.isEmpty(), name);
     }
     QVERIFY(f.child<QLineEdit>("ParametroHoje")->text().isEmpty());
-    QCOMPARE(f.window.odometerText(), QString());
+    QCOMPARE(f.odometerText(), QString());
 }
 
 void TestMainWindowModel::fieldLeavesTheFocusToTheCount()
@@ -296,7 +296,7 @@ void TestMainWindowModel::exitAsksOnlyAboutUnsavedEdits()
     Fixture f;
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    f.window.patternEditor(); // the editor is open
+    f.sides().editor(); // the editor is open
     f.browse(kRoubos);
     if (edited)
         f.editor().setQuantityText(0, QStringLiteral("77"));

@@ -55,7 +55,7 @@ void TestMensagem::captionTextAndPlace()
     auto *qn = m_window->findChild<QLabel *>(QStringLiteral("qn"));
     QVERIFY(qn);
     QCOMPARE(qn->text(), kRefused);
-    QCOMPARE(m_window->qn(), qn);
+    QCOMPARE(m_window->textLabel(), qn);
     auto *ok = m_window->findChild<QPushButton *>(QStringLiteral("Command1"));
     QVERIFY(ok);
     QCOMPARE(ok->text(), QStringLiteral("OK"));
@@ -111,7 +111,7 @@ void TestMensagem::showingAgainKeepsCountdown()
     const int before = timer1()->remainingTime();
 
     m_window->showMessage(QStringLiteral("segunda"));
-    QCOMPARE(m_window->qn()->text(), QStringLiteral("segunda"));
+    QCOMPARE(m_window->textLabel()->text(), QStringLiteral("segunda"));
     QVERIFY(timer1()->isActive());
     QVERIFY2(timer1()->remainingTime() <= before,
              qPrintable(QStringLiteral("%1 > %2").arg(timer1()->remainingTime()).arg(before)));
@@ -128,7 +128,7 @@ void TestMensagem::opensAgainAfterClosing()
     QVERIFY(m_window->isVisible());
     QVERIFY(timer1()->isActive());
     QVERIFY(timer1()->remainingTime() > 8000);
-    QCOMPARE(m_window->qn()->text(), QStringLiteral("segunda"));
+    QCOMPARE(m_window->textLabel()->text(), QStringLiteral("segunda"));
 }
 
 void TestMensagem::oneWindowForTheRun()

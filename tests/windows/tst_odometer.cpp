@@ -1,11 +1,11 @@
 // The odometer on the main window: faces of the nine wheels read back from their pictures,
 // the display tick driven by hand, jolts, rolling sound and the count read to assistive
 // technology.
-#include "core/soundcues.h"
 #include "display/picclip.h"
 #include "display/picturebox.h"
 #include "display/svgpicture.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -177,7 +177,7 @@ void TestOdometer::countShown()
     QCOMPARE(f.child<QProgressBar>("Pg1")->value(), 0);
     QCOMPARE(f.child<QLabel>("Percent")->text(), QStringLiteral("0"));
     f.ticks(11);
-    QCOMPARE(f.window.QuadroRolagem(), 1);
+    QCOMPARE(f.rollFrame(), 1);
     QCOMPARE(f.integerWheels(), integer);
     QCOMPARE(f.faces({f.child<PictureBox>("Picture3"), f.child<PictureBox>("Picture2"),
                       f.child<PictureBox>("Picture1")}),
@@ -186,7 +186,7 @@ void TestOdometer::countShown()
     QCOMPARE(f.child<QProgressBar>("Pg1")->value(), bar);
     QCOMPARE(f.child<QLabel>("Percent")->text(), percent);
     QCOMPARE(f.child<QWidget>("Picture11")->accessibleName(), spoken);
-    QCOMPARE(f.window.odometerText(), spoken.mid(10));
+    QCOMPARE(f.odometerText(), spoken.mid(10));
 }
 
 void TestOdometer::firstTickStartsSelectedAnimation_data()
@@ -252,7 +252,7 @@ void TestOdometer::fastWheelsByFrame()
         f.ticks(1);
         seen1 += f.face(f.child<PictureBox>("Picture1"));
         seen0 += f.face(f.child<PictureBox>("Picture0"));
-        const int frame = f.window.QuadroRolagem();
+        const int frame = f.rollFrame();
         if (frame >= 1 && frame <= 4)
             QVERIFY(!f.timer("Timer2")->isActive());
         else if (frame >= 5 && frame <= 8)
@@ -331,7 +331,7 @@ void TestOdometer::tiltOff()
     f.ticks(1);
     f.timer("Relogcentena")->stop();
     f.child<QRadioButton>("Option6", 1)->click();
-    QVERIFY(f.window.wheels().frame().tiltOff());
+    QVERIFY(f.wheels().frame().tiltOff());
 
     // The tick stops after the fast wheels: no victim, integer and slow wheels held.
     f.timer("RelogPolcar")->stop();
@@ -356,7 +356,7 @@ void TestOdometer::tiltOff()
 
     // Switching back ON lets the held change through.
     f.child<QRadioButton>("Option6", 0)->click();
-    QVERIFY(!f.window.wheels().frame().tiltOff());
+    QVERIFY(!f.wheels().frame().tiltOff());
     f.ticks(1);
     QCOMPARE(f.integerWheels(), QStringLiteral("__106"));
     QVERIFY(f.timer("RelogPolcar")->isActive());

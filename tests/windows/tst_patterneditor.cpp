@@ -1,11 +1,11 @@
 #include "windows/editor/patterneditor.h"
 
-#include "core/soundcues.h"
 #include "display/picturebutton.h"
 #include "display/riskchart.h"
 #include "distribution/datacatalog.h"
 #include "distribution/distributionmodel.h"
 #include "recordingdesktop.h"
+#include "sound/soundcues.h"
 #include "soundrecorder.h"
 #include "testfiles.h"
 #include "windows/message/messagewindow.h"
@@ -438,7 +438,7 @@ void tst_PatternEditor::refusedSaveShowsMessageWindow()
     QVERIFY(w.show());
     QTest::mouseClick(w.find<PictureButton>("botao(2)"), Qt::LeftButton);
     QVERIFY(messageWindow().isVisible());
-    QCOMPARE(messageWindow().qn()->text(),
+    QCOMPARE(messageWindow().textLabel()->text(),
              QStringLiteral("Existem erros na tabela editada. Gravação Cancelada"));
     QCOMPARE(readBytes(w.path()), initial);
     messageWindow().hide();

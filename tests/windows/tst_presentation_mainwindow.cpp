@@ -202,7 +202,7 @@ void TestPresentation::startedInTheViewBackWithTheSameCount()
 {
     MainWindowFixture f(kNoon, MainWindowFixture::shippedData());
     f.window.typeMonthlyFigure(90000);
-    f.window.pressPlay();
+    f.window.startCount();
     f.window.enterPresentation();
     f.recount();
     for (int i = 0; i < 11; ++i)
@@ -283,7 +283,7 @@ void TestPresentation::reducedMotion()
     // The LED: lit and steady.
     for (int i = 0; i < 5; ++i) {
         f.fire(f.timer("Timer4"));
-        QCOMPARE(f.window.ledColor(), QColor(0, 255, 0));
+        QCOMPARE(f.ledColor(), QColor(0, 255, 0));
     }
 
     f.play();
@@ -331,15 +331,15 @@ void TestPresentation::newVictimAnnouncedOnce()
         f.displayTicks(20);
         QCOMPARE(housing->accessibleName(), name);
     }
-    const int units = f.window.wheels().frame().shownDigit(OdometerFrame::Units);
+    const int units = f.wheels().frame().shownDigit(OdometerFrame::Units);
     QCOMPARE(announcer->announcements(), 0);
 
     f.clock.advanceMs(30'000);
     f.recount();
     f.displayTicks(20);
-    QVERIFY(f.window.wheels().frame().shownDigit(OdometerFrame::Units) != units);
+    QVERIFY(f.wheels().frame().shownDigit(OdometerFrame::Units) != units);
     QCOMPARE(announcer->announcements(), 1);
-    QCOMPARE(announcer->accessibleName(), VictimAnnouncer::text(f.window.odometerText()));
+    QCOMPARE(announcer->accessibleName(), VictimAnnouncer::text(f.odometerText()));
     // Later ticks and a recount without a new victim say nothing more.
     f.clock.advanceMs(2'000);
     f.recount();

@@ -1,13 +1,14 @@
 // Play, wait and pause on the main window: the run-state table, the pause's effects, the
 // sound and TILT switches, press feedback, and the buttons as keyboard and assistive
 // technology see them. Cues are recorded, not played.
-#include "core/soundcues.h"
 #include "display/picclip.h"
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "display/svgpicture.h"
 #include "display/victimscene.h"
+#include "distribution/datacatalog.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -108,7 +109,7 @@ void TestRunControl::startsOff()
     QVERIFY(f.child<QRadioButton>("Option3")->isChecked());
     QVERIFY(f.child<QRadioButton>("Option6", 0)->isChecked());
     QVERIFY(f.cues.switchableMuted());
-    QVERIFY(!f.window.wheels().frame().tiltOff());
+    QVERIFY(!f.wheels().frame().tiltOff());
 }
 
 void TestRunControl::transitions_data()
@@ -208,8 +209,8 @@ void TestRunControl::pauseEffects()
         t->start();
     Fixture::fire(f.timer("RelogAuto"));
     Fixture::fire(f.timer("RelogPolcar"));
-    const QRect car = f.scene().autoTwips();
-    const QRect police = f.scene().PolcarTwips();
+    const QRect car = f.scene().carTwips();
+    const QRect police = f.scene().policeCarTwips();
     const QString count = f.child<QLineEdit>("ParametroHoje")->text();
     f.recorder.clear();
 
@@ -231,13 +232,13 @@ void TestRunControl::pauseEffects()
     f.checkFaces(RunState::Waiting);
     for (QTimer *t : {f.timer("RelogPolcar"), f.timer("relogAnjo"), f.timer("RelogAuto")})
         QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
-    QCOMPARE(f.scene().anjoTwips().top(),
-             f.scene().anjoTwips().height() + f.scene().windowHeightTwips());
+    QCOMPARE(f.scene().angelTwips().top(),
+             f.scene().angelTwips().height() + f.scene().windowHeightTwips());
     QVERIFY(f.child<PictureBox>("auto")->isHidden());
     QVERIFY(f.child<PictureBox>("Polcar")->isHidden());
     // The car one step on, the police car one step back.
-    QCOMPARE(f.scene().autoTwips().topLeft(), car.topLeft() + QPoint(30, 10));
-    QCOMPARE(f.scene().PolcarTwips().topLeft(), police.topLeft() - QPoint(30, 0));
+    QCOMPARE(f.scene().carTwips().topLeft(), car.topLeft() + QPoint(30, 10));
+    QCOMPARE(f.scene().policeCarTwips().topLeft(), police.topLeft() - QPoint(30, 0));
     QCOMPARE(f.child<QLineEdit>("ParametroHoje")->text(), count);
 }
 
@@ -329,9 +330,9 @@ void TestRunControl::tiltSwitch()
     Fixture f;
     f.reach(state, QStringLiteral("3000"));
     f.child<QRadioButton>("Option6", 1)->click();
-    QVERIFY(f.window.wheels().frame().tiltOff());
+    QVERIFY(f.wheels().frame().tiltOff());
     f.child<QRadioButton>("Option6", 0)->click();
-    QVERIFY(!f.window.wheels().frame().tiltOff());
+    QVERIFY(!f.wheels().frame().tiltOff());
     QCOMPARE(f.window.runState(), state);
     QVERIFY(f.recorder.played.isEmpty());
 }
@@ -428,7 +429,8 @@ void TestRunControl::soundDeviceMissing()
     recorder.deviceAvailable = device;
     SoundCues cues(recorder, dir.path());
     RecordingDesktop desktop;
-    MainWindow window(clock, cues, desktop, dir.path());
+    DataCatalog catalog = DataCatalog::read(dir.path());
+    MainWindow window(clock, cues, desktop, catalog, dir.path());
     auto *panel = window.findChild<QLabel *>(QStringLiteral("st1Panel(1)"));
     auto *on = window.findChild<QRadioButton *>(QStringLiteral("Option2"));
     const QString notice = QStringLiteral("Som indisponível: nenhum dispositivo de áudio");

@@ -1,10 +1,10 @@
 // The new-victim animations, the notice clearer and the LED blinker of the main window,
 // their timers driven tick by tick. Positions are checked in twips (the model) and in pixels
 // (where the images are drawn).
-#include "core/soundcues.h"
 #include "display/picturebox.h"
 #include "display/victimscene.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 
 #include <QButtonGroup>
 #include <QImage>
@@ -83,10 +83,10 @@ private slots:
 void TestScene::storedPositions()
 {
     Fixture f;
-    QCOMPARE(f.scene().anjoTwips(), QRect(8400, 6000, 1410, 2085));
-    QCOMPARE(f.scene().autoTwips(), QRect(1755, 960, 1500, 750));
-    QCOMPARE(f.scene().PolcarTwips(), QRect(8760, 3480, 1500, 1005));
-    QCOMPARE(f.child<PictureBox>("anjo")->geometry(), Fixture::pixels(f.scene().anjoTwips()));
+    QCOMPARE(f.scene().angelTwips(), QRect(8400, 6000, 1410, 2085));
+    QCOMPARE(f.scene().carTwips(), QRect(1755, 960, 1500, 750));
+    QCOMPARE(f.scene().policeCarTwips(), QRect(8760, 3480, 1500, 1005));
+    QCOMPARE(f.child<PictureBox>("anjo")->geometry(), Fixture::pixels(f.scene().angelTwips()));
     QCOMPARE(f.child<PictureBox>("auto")->objectName(), QStringLiteral("auto"));
     // The police car has no picture until its first tick.
     QVERIFY(f.child<PictureBox>("Polcar")->picture().isNull());
@@ -105,49 +105,49 @@ void TestScene::angel()
     Fixture f;
     QList<int> tops;
     const int first = Fixture::runOut(f.timer("relogAnjo"), [&] {
-        tops << f.scene().anjoTwips().top();
-        QCOMPARE(f.child<PictureBox>("anjo")->geometry(), Fixture::pixels(f.scene().anjoTwips()));
+        tops << f.scene().angelTwips().top();
+        QCOMPARE(f.child<PictureBox>("anjo")->geometry(), Fixture::pixels(f.scene().angelTwips()));
     });
     // 6000 down to -1100 in steps of 100, then parked below the bottom edge.
     QCOMPARE(first, 71);
     QCOMPARE(tops.first(), 5900);
     QCOMPARE(tops.at(69), -1000);
     const int parked = 2085 + f.scene().windowHeightTwips();
-    QCOMPARE(f.scene().anjoTwips().top(), parked);
-    QCOMPARE(f.scene().anjoTwips().left(), 8400);
+    QCOMPARE(f.scene().angelTwips().top(), parked);
+    QCOMPARE(f.scene().angelTwips().left(), 8400);
 
     // A later flight starts from there.
     QCOMPARE(Fixture::runOut(f.timer("relogAnjo")), (parked + 1000) / 100 + 1);
-    QCOMPARE(f.scene().anjoTwips().top(), parked);
+    QCOMPARE(f.scene().angelTwips().top(), parked);
 }
 
 void TestScene::car()
 {
     Fixture f;
-    QPoint last = f.scene().autoTwips().topLeft();
+    QPoint last = f.scene().carTwips().topLeft();
     const int ticks = Fixture::runOut(f.timer("RelogAuto"), [&] {
         if (f.timer("RelogAuto")->isActive()) {
-            QCOMPARE(f.scene().autoTwips().topLeft(), last + QPoint(30, 10));
-            last = f.scene().autoTwips().topLeft();
+            QCOMPARE(f.scene().carTwips().topLeft(), last + QPoint(30, 10));
+            last = f.scene().carTwips().topLeft();
         }
         QVERIFY(!f.child<PictureBox>("auto")->isHidden());
-        QCOMPARE(f.child<PictureBox>("auto")->geometry(), Fixture::pixels(f.scene().autoTwips()));
+        QCOMPARE(f.child<PictureBox>("auto")->geometry(), Fixture::pixels(f.scene().carTwips()));
     });
     // Right and down until past the window's width + 400, then parked at (1760, 840).
     QCOMPARE(ticks, (10515 + 400 - 1755) / 30 + 1);
     QVERIFY(last.x() <= 10515 + 400);
-    QCOMPARE(f.scene().autoTwips().topLeft(), QPoint(1760, 840));
+    QCOMPARE(f.scene().carTwips().topLeft(), QPoint(1760, 840));
 
     // Hidden by a pause, it shows again on the first tick of its next run.
     f.window.counter().setTypedFigure(3000);
     f.window.counter().start();
     f.window.pauseCount();
     QVERIFY(f.child<PictureBox>("auto")->isHidden());
-    QCOMPARE(f.scene().autoTwips().topLeft(), QPoint(1790, 850));
+    QCOMPARE(f.scene().carTwips().topLeft(), QPoint(1790, 850));
     f.timer("RelogAuto")->start();
     Fixture::fire(f.timer("RelogAuto"));
     QVERIFY(!f.child<PictureBox>("auto")->isHidden());
-    QCOMPARE(f.scene().autoTwips().topLeft(), QPoint(1820, 860));
+    QCOMPARE(f.scene().carTwips().topLeft(), QPoint(1820, 860));
 }
 
 void TestScene::policeCar()
@@ -161,8 +161,9 @@ void TestScene::policeCar()
     // Left from 8760 until below 2740, then beyond the right edge.
     QCOMPARE(ticks, (8760 - 2740) / 30 + 1);
     const int parked = f.scene().windowWidthTwips() + 600;
-    QCOMPARE(f.scene().PolcarTwips().topLeft(), QPoint(parked, 3480));
-    QCOMPARE(f.child<PictureBox>("Polcar")->geometry(), Fixture::pixels(f.scene().PolcarTwips()));
+    QCOMPARE(f.scene().policeCarTwips().topLeft(), QPoint(parked, 3480));
+    QCOMPARE(f.child<PictureBox>("Polcar")->geometry(),
+             Fixture::pixels(f.scene().policeCarTwips()));
     QVERIFY(!f.child<PictureBox>("Polcar")->isHidden());
 
     // Two frames in turn, Pol1's first; the last stays assigned. The holders stay hidden.
@@ -175,7 +176,7 @@ void TestScene::policeCar()
 
     // A later run drives in from beyond the edge.
     QCOMPARE(Fixture::runOut(f.timer("RelogPolcar")), (parked - 2740) / 30 + 1);
-    QCOMPARE(f.scene().PolcarTwips().left(), parked);
+    QCOMPARE(f.scene().policeCarTwips().left(), parked);
 }
 
 void TestScene::resizedWindowMovesParking()
@@ -184,15 +185,15 @@ void TestScene::resizedWindowMovesParking()
     f.window.resize(1000, f.window.height());
     QCOMPARE(f.scene().windowWidthTwips(), 15000);
     Fixture::runOut(f.timer("RelogPolcar"));
-    QCOMPARE(f.scene().PolcarTwips().left(), 15600);
+    QCOMPARE(f.scene().policeCarTwips().left(), 15600);
     QCOMPARE(Fixture::runOut(f.timer("RelogAuto")), (15000 + 400 - 1755) / 30 + 1);
     f.window.resize(800, f.window.height());
     Fixture::runOut(f.timer("RelogPolcar"));
-    QCOMPARE(f.scene().PolcarTwips().left(), 12600);
+    QCOMPARE(f.scene().policeCarTwips().left(), 12600);
     // The angel parks below the window's height.
     f.window.resize(800, 500);
     Fixture::runOut(f.timer("relogAnjo"));
-    QCOMPARE(f.scene().anjoTwips().top(), 2085 + 7500);
+    QCOMPARE(f.scene().angelTwips().top(), 2085 + 7500);
 }
 
 void TestScene::switchingKindKeepsRun()
@@ -205,7 +206,7 @@ void TestScene::switchingKindKeepsRun()
     f.child<QRadioButton>("Option4", 0)->click();
     QVERIFY(f.timer("RelogPolcar")->isActive());
     Fixture::fire(f.timer("RelogPolcar"));
-    QCOMPARE(f.scene().PolcarTwips().left(), 8700);
+    QCOMPARE(f.scene().policeCarTwips().left(), 8700);
     // The next victim starts the angel as well.
     f.setDigit(OdometerFrame::Units, 1);
     QMetaObject::invokeMethod(f.frameTimer(), "timeout");
@@ -220,18 +221,18 @@ void TestScene::drawnAtWindowScale()
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     f.window.resize(f.window.width() * 2, f.window.height() * 2);
     QTRY_COMPARE(f.child<PictureBox>("anjo")->geometry(),
-                 Fixture::pixels(f.scene().anjoTwips(), 2.0));
+                 Fixture::pixels(f.scene().angelTwips(), 2.0));
     // The outer width, frame included, in twips at the window's scale.
     QCOMPARE(f.scene().windowWidthTwips(), qRound(f.window.frameGeometry().width() * 15 / 2.0));
     QCOMPARE(f.child<PictureBox>("anjo")->picture().deviceIndependentSize().toSize(),
              f.child<PictureBox>("anjo")->size());
     Fixture::fire(f.timer("relogAnjo"));
-    QCOMPARE(f.scene().anjoTwips().top(), 5900);
-    QCOMPARE(f.child<PictureBox>("anjo")->geometry(), Fixture::pixels(f.scene().anjoTwips(), 2.0));
+    QCOMPARE(f.scene().angelTwips().top(), 5900);
+    QCOMPARE(f.child<PictureBox>("anjo")->geometry(), Fixture::pixels(f.scene().angelTwips(), 2.0));
     f.timer("RelogPolcar")->start();
     Fixture::fire(f.timer("RelogPolcar"));
     QCOMPARE(f.child<PictureBox>("Polcar")->geometry(),
-             Fixture::pixels(f.scene().PolcarTwips(), 2.0));
+             Fixture::pixels(f.scene().policeCarTwips(), 2.0));
     QCOMPARE(f.child<PictureBox>("Polcar")->picture().deviceIndependentSize().toSize(),
              f.child<PictureBox>("Polcar")->size());
 }
@@ -255,7 +256,7 @@ void TestScene::policeCarKeepsFrameWhenRescaled()
 
     f.window.resize(f.window.width() * 2, f.window.height() * 2);
     QTRY_COMPARE(f.child<PictureBox>("Polcar")->geometry(),
-                 Fixture::pixels(f.scene().PolcarTwips(), 2.0));
+                 Fixture::pixels(f.scene().policeCarTwips(), 2.0));
     const PictureBox *shown =
         ticks == 1 ? f.child<PictureBox>("Pol1") : f.child<PictureBox>("Pol2");
     QCOMPARE(f.child<PictureBox>("Polcar")->picture().cacheKey(), shown->picture().cacheKey());
@@ -281,7 +282,7 @@ void TestScene::policeCarStepsLeaveOdometerAlone()
     if (scale != 1.0) {
         f.window.resize(f.window.width() * scale, f.window.height() * scale);
         QTRY_COMPARE(f.child<PictureBox>("anjo")->geometry(),
-                     Fixture::pixels(f.scene().anjoTwips(), scale));
+                     Fixture::pixels(f.scene().angelTwips(), scale));
     }
     auto *odometer = f.child<QWidget>("OdometerView");
     QList<QWidget *> beneath = odometer->findChildren<QWidget *>();
@@ -341,7 +342,7 @@ void TestScene::noticeClearedAfterOneTick()
 void TestScene::ledBlinksGreenFirst()
 {
     Fixture f;
-    QCOMPARE(f.window.ledColor(), QColor(128, 0, 0));
+    QCOMPARE(f.ledColor(), QColor(128, 0, 0));
     QCOMPARE(f.timer("Timer4")->interval(), 120);
     f.timer("Timer4")->start();
     const QColor green(0, 255, 0);
@@ -349,14 +350,14 @@ void TestScene::ledBlinksGreenFirst()
     QList<QColor> seen;
     for (int i = 0; i < 5; ++i) {
         Fixture::fire(f.timer("Timer4"));
-        seen << f.window.ledColor();
+        seen << f.ledColor();
     }
     QCOMPARE(seen, (QList<QColor>{green, red, green, red, green}));
     // Stopped, it keeps its colour; the reset makes it dark red.
     f.timer("Timer4")->stop();
-    QCOMPARE(f.window.ledColor(), green);
+    QCOMPARE(f.ledColor(), green);
     f.showResetLook();
-    QCOMPARE(f.window.ledColor(), QColor(128, 0, 0));
+    QCOMPARE(f.ledColor(), QColor(128, 0, 0));
     QVERIFY(!f.timer("Timer4")->isActive());
 }
 

@@ -236,7 +236,7 @@ void TestSharePicture::presentationAtThreeSizes()
     QFETCH(int, mode);
     Fixture f;
     f.count(entry, mode);
-    const QString mainCount = f.window.odometerText();
+    const QString mainCount = f.odometerText();
     QVERIFY(!mainCount.isEmpty());
     const QRect mainPlace = f.odometer().geometry();
 
@@ -322,7 +322,7 @@ void TestSharePicture::presentationAtThreeSizes()
     // The wheels went back to the main window, where they were, with the same count.
     QCOMPARE(f.odometer().parentWidget(), &f.window);
     QCOMPARE(f.odometer().geometry(), mainPlace);
-    QCOMPARE(f.window.odometerText(), mainCount);
+    QCOMPARE(f.odometerText(), mainCount);
 }
 
 void TestSharePicture::standInView_data()
@@ -522,7 +522,7 @@ void TestSharePicture::commandLineCountIsTheMainWindows()
     const PictureRun run = writeStartPicture(options, clock, DataCatalog::read(f.dir.path()));
     QCOMPARE(run.exitStatus, 0);
     QCOMPARE(run.message, QString());
-    QCOMPARE(run.count, f.window.odometerText());
+    QCOMPARE(run.count, f.odometerText());
     QImage saved;
     QVERIFY(saved.load(*options.pictureFile, "PNG"));
     QCOMPARE(saved.size(), QSize(1080, 1080));

@@ -1,11 +1,11 @@
 // Every figure on the main window belongs to the choice on screen now: nothing of an earlier
 // entry, figure or mode is counted with or shown beside the present one. Controls are found
 // by their names, as the user sees them.
-#include "core/soundcues.h"
 #include "display/picturebutton.h"
 #include "display/victimscene.h"
 #include "distribution/distributionmodel.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -123,7 +123,7 @@ private slots:
         f.option("Option1(1)")->setChecked(true);
         QVERIFY(!f.usingPattern());
         QVERIFY(!f.option("opcaoDistribuicao(0)")->isEnabled());
-        QCOMPARE(f.window.ledColor(), QColor(128, 0, 0));
+        QCOMPARE(f.ledColor(), QColor(128, 0, 0));
         f.play();
         f.recount();
         QCOMPARE(f.text("ParametroHoje"), QStringLiteral("19.2500")); // 9 past days of 2, + 1.25
@@ -148,8 +148,8 @@ private slots:
             f.click("Image3");
             QCOMPARE(f.window.runState(), MainWindow::RunState::Waiting);
         }
-        f.typeMonthly(QStringLiteral("a")); // refused key: the letter stays alone in the field
-        QCOMPARE(f.text("ParametroMes"), QStringLiteral("a"));
+        f.typeMonthly(QStringLiteral("a")); // refused key: the field is emptied, nothing typed
+        QCOMPARE(f.text("ParametroMes"), QString());
         const MainWindow::RunState before = f.window.runState();
         f.recorder.clear();
 
@@ -162,11 +162,9 @@ private slots:
         // The letter emptied the figure: a paused count was reset, and the wait button has
         // nothing to resume (refused as when nothing was counted).
         QCOMPARE(before, MainWindow::RunState::Off);
-        if (!pausedFirst) {
-            QCOMPARE(f.text("st1Panel(1)"),
-                     QStringLiteral("Erro: Não há quantidade numérica no mês para contar"));
-            QVERIFY(f.timer("RelogMensagem")->isActive());
-        }
+        // The field is empty: play offers the lists, as with nothing typed.
+        if (!pausedFirst)
+            QVERIFY(!f.control<QWidget>("PainelList1")->isHidden());
         QCOMPARE(!f.control<QWidget>("Picture22")->isHidden(), !pausedFirst);
     }
 
@@ -208,7 +206,7 @@ private slots:
 
         QVERIFY(f.usingPattern());
         QVERIFY(f.option("opcaoDistribuicao(0)")->isEnabled());
-        QCOMPARE(f.window.ledColor(), QColor(255, 0, 0));
+        QCOMPARE(f.ledColor(), QColor(255, 0, 0));
         QCOMPARE(f.window.counter().pattern()->name, pattern);
         QCOMPARE(f.text("ParametroMes"), figure);
         QCOMPARE(f.text("Label9"), header);
@@ -247,7 +245,7 @@ private slots:
             Fixture::fire(f.frameTimer());
         for (const char *name : {"ParametroHoje", "Label6", "st1Panel(2)"})
             QVERIFY2(!f.text(name).isEmpty(), name);
-        QVERIFY(!f.window.odometerText().isEmpty());
+        QVERIFY(!f.odometerText().isEmpty());
         const QString daily = f.text("ParametroDia");
 
         if (change == QLatin1String("crime")) {
@@ -267,7 +265,7 @@ private slots:
         QCOMPARE(f.window.runState(), MainWindow::RunState::Off);
         for (const char *name : {"ParametroHoje", "Label6", "st1Panel(2)"})
             QVERIFY2(f.text(name).isEmpty(), name);
-        QCOMPARE(f.window.odometerText(), QString());
+        QCOMPARE(f.odometerText(), QString());
         QCOMPARE(f.control<QProgressBar>("Pg1")->value(), 0);
         QCOMPARE(f.text("Label9"), header);
         QCOMPARE(f.text("ParametroDia") == daily, figureKept);
@@ -301,7 +299,7 @@ private slots:
             f.recount();
             for (int i = 0; i < 11; ++i)
                 Fixture::fire(f.frameTimer());
-            QVERIFY(!f.window.odometerText().isEmpty());
+            QVERIFY(!f.odometerText().isEmpty());
         }
         f.option("Option1(2)")->setChecked(true);
         f.play();
@@ -318,7 +316,7 @@ private slots:
         QCOMPARE(f.window.runState(), MainWindow::RunState::Waiting);
         for (const char *name : {"ParametroHoje", "Label6", "st1Panel(2)"})
             QVERIFY2(f.text(name).isEmpty(), name);
-        QCOMPARE(f.window.odometerText(), QString());
+        QCOMPARE(f.odometerText(), QString());
         QCOMPARE(f.control<QWidget>("Picture11")->accessibleName(),
                  QStringLiteral("Contagem: em branco"));
         QCOMPARE(f.control<QProgressBar>("Pg1")->value(), 0);
@@ -337,7 +335,7 @@ private slots:
         f.typeOver(QStringLiteral("60")); // reset look, digits of 937 kept in the state
         f.play();
         f.click("Image3");
-        QCOMPARE(f.window.odometerText(), QString());
+        QCOMPARE(f.odometerText(), QString());
         QCOMPARE(f.control<QWidget>("Picture11")->accessibleName(),
                  QStringLiteral("Contagem: em branco"));
     }

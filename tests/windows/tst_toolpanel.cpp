@@ -1,10 +1,10 @@
 // The main window's picture buttons: what each command does in each state, the hover and
 // press feedback, the buttons as seen by the keyboard and by assistive technology, and the
 // two ways out of the program.
-#include "core/soundcues.h"
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "mainwindowfixture.h"
+#include "sound/soundcues.h"
 #include "windows/about/aboutwindow.h"
 #include "windows/editor/patterneditor.h"
 
@@ -320,8 +320,8 @@ private slots:
         QVERIFY(f.messages.isEmpty());
         if (listAfter)
             QCOMPARE(entryRows(f.child<QListView>("List1")), shippedEntries());
-        QCOMPARE(f.window.aboutWindow() && f.window.aboutWindow()->isVisible(), button == 4);
-        QCOMPARE(f.window.editorLoaded() && f.window.patternEditor().isVisible(), button == 8);
+        QCOMPARE(f.sides().aboutWindow() && f.sides().aboutWindow()->isVisible(), button == 4);
+        QCOMPARE(f.sides().editorLoaded() && f.sides().editor().isVisible(), button == 8);
     }
 
     void listButtonDoesNotReadAgainWhileTheListIsOpen()
@@ -392,7 +392,7 @@ private slots:
                      qPrintable(wheels[i]->objectName()));
         QVERIFY(!f.child<QRadioButton>("opcaoDistribuicao", 0)->isEnabled());
         QVERIFY(!f.timer("Timer4")->isActive());
-        QCOMPARE(f.window.ledColor(), QColor(128, 0, 0));
+        QCOMPARE(f.ledColor(), QColor(128, 0, 0));
         QCOMPARE(f.child<QSlider>("sl2")->value(), 0);
         QVERIFY(f.child<QLabel>("PercentualDinamico")->text().isEmpty());
     }
@@ -412,24 +412,24 @@ private slots:
     {
         Fixture f;
         f.child<PictureButton>("botao", 4)->click();
-        AboutWindow *about = f.window.aboutWindow();
+        AboutWindow *about = f.sides().aboutWindow();
         QVERIFY(about);
         QVERIFY(about->isVisible());
         QVERIFY(!about->isModal());
         QCOMPARE(about->windowTitle(), QStringLiteral("About Quorvel Counter"));
         about->close();
         f.child<PictureButton>("botao", 4)->click();
-        QCOMPARE(f.window.aboutWindow(), about);
+        QCOMPARE(f.sides().aboutWindow(), about);
         QVERIFY(about->isVisible());
 
         f.child<PictureButton>("botao", 8)->click();
-        PatternEditor *editor = &f.window.patternEditor();
+        PatternEditor *editor = &f.sides().editor();
         QVERIFY(editor->isVisible());
         QVERIFY(!editor->isModal());
         QCOMPARE(editor->windowTitle(), QStringLiteral("Configurador de Padrões"));
         editor->hide(); // as its "Sair" does
         f.child<PictureButton>("botao", 8)->click();
-        QCOMPARE(&f.window.patternEditor(), editor);
+        QCOMPARE(&f.sides().editor(), editor);
         QVERIFY(editor->isVisible());
         // The editor opens files through the main window's opener.
         editor->openPatternFile();
@@ -449,9 +449,9 @@ private slots:
         f.startCounting();
         f.child<PictureButton>("botao", 4)->click();
         f.child<PictureButton>("botao", 8)->click();
-        QPointer<PatternEditor> editor = &f.window.patternEditor();
+        QPointer<PatternEditor> editor = &f.sides().editor();
         editor->hide(); // loaded but hidden
-        QPointer<AboutWindow> about = f.window.aboutWindow();
+        QPointer<AboutWindow> about = f.sides().aboutWindow();
         const QByteArray before = f.dataFingerprint();
         f.recorder.clear();
 

@@ -33,49 +33,49 @@ AboutWindow::AboutWindow(DesktopServices &desktop, QWidget *parent)
     setWindowTitle(QStringLiteral("Sobre Quorvel Counter"));
     setModal(false);
 
-    m_Image1 = new QLabel(this);
-    m_Image1->setObjectName(QStringLiteral("Image1"));
-    m_Image1->setPixmap(
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("Image1"));
+    m_icon->setPixmap(
         svgPicture(QStringLiteral(":/pictures/icon.svg"), QSize(64, 64), devicePixelRatioF()));
-    m_Image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    m_lblTitle = new QLabel(QStringLiteral("Application Title"), this);
-    m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = m_lblTitle->font();
+    m_title = new QLabel(QStringLiteral("Application Title"), this);
+    m_title->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = m_title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
-    m_lblTitle->setFont(titleFont);
+    m_title->setFont(titleFont);
 
-    m_lblVersion = new QLabel(QStringLiteral("Version"), this);
-    m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    m_version = new QLabel(QStringLiteral("Version"), this);
+    m_version->setObjectName(QStringLiteral("lblVersion"));
 
-    m_lblDescription = new QLabel(this);
-    m_lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    m_lblDescription->setWordWrap(true);
-    m_lblDescription->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_lblDescription->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_lblDescription->setMinimumWidth(460);
+    m_description = new QLabel(this);
+    m_description->setObjectName(QStringLiteral("lblDescription"));
+    m_description->setWordWrap(true);
+    m_description->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_description->setMinimumWidth(460);
 
-    m_lblDisclaimer = new QLabel(this);
-    m_lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
-    m_lblDisclaimer->setWordWrap(true);
+    m_disclaimer = new QLabel(this);
+    m_disclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    m_disclaimer->setWordWrap(true);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setDefault(true);
-    m_cmdSysInfo = new QPushButton(QStringLiteral("Sistema"), this);
-    m_cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    m_cmdSysInfo->setAccessibleDescription(
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setDefault(true);
+    m_systemInfo = new QPushButton(QStringLiteral("Sistema"), this);
+    m_systemInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    m_systemInfo->setAccessibleDescription(
         QStringLiteral("Abre o programa de informações do sistema"));
 
     auto *texts = new QVBoxLayout;
-    texts->addWidget(m_lblTitle);
-    texts->addWidget(m_lblVersion);
+    texts->addWidget(m_title);
+    texts->addWidget(m_version);
     texts->addSpacing(8);
-    texts->addWidget(m_lblDescription, 1);
+    texts->addWidget(m_description, 1);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(m_Image1, 0, Qt::AlignTop);
+    top->addWidget(m_icon, 0, Qt::AlignTop);
     top->addSpacing(12);
     top->addLayout(texts, 1);
 
@@ -85,10 +85,10 @@ AboutWindow::AboutWindow(DesktopServices &desktop, QWidget *parent)
     lines->addWidget(line(this, 1, QFrame::Raised));
 
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(m_cmdOK);
-    buttons->addWidget(m_cmdSysInfo);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_systemInfo);
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(m_lblDisclaimer, 1, Qt::AlignTop);
+    bottom->addWidget(m_disclaimer, 1, Qt::AlignTop);
     bottom->addLayout(buttons);
 
     auto *layout = new QVBoxLayout(this);
@@ -96,10 +96,10 @@ AboutWindow::AboutWindow(DesktopServices &desktop, QWidget *parent)
     layout->addLayout(lines);
     layout->addLayout(bottom);
 
-    connect(m_cmdOK, &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
-    connect(m_cmdSysInfo, &QPushButton::clicked, this, &AboutWindow::cmdSysInfo_Click);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_systemInfo, &QPushButton::clicked, this, &AboutWindow::startSystemInfo);
 
-    Form_Load();
+    showTitleAndVersion();
 }
 
 AboutWindow::~AboutWindow() = default;
@@ -130,31 +130,21 @@ QString AboutWindow::unavailableText()
     return QStringLiteral("System Information Is Unavailable At This Time");
 }
 
-void AboutWindow::Form_Load()
+void AboutWindow::showTitleAndVersion()
 {
     setWindowTitle(QStringLiteral("About ") + applicationTitle());
     // Each part a plain integer: "1.0" reads as 1.0.0.
     const QVersionNumber version =
         QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    m_lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                              .arg(version.majorVersion())
-                              .arg(version.minorVersion())
-                              .arg(version.microVersion()));
-    m_lblTitle->setText(applicationTitle());
-    m_lblDescription->setText(descriptionParagraphs().join(QStringLiteral("\n\n")));
+    m_version->setText(QStringLiteral("Version %1.%2.%3")
+                           .arg(version.majorVersion())
+                           .arg(version.minorVersion())
+                           .arg(version.microVersion()));
+    m_title->setText(applicationTitle());
+    m_description->setText(descriptionParagraphs().join(QStringLiteral("\n\n")));
 }
 
-void AboutWindow::cmdOK_Click()
-{
-    close();
-}
-
-void AboutWindow::cmdSysInfo_Click()
-{
-    StartSysInfo();
-}
-
-void AboutWindow::StartSysInfo()
+void AboutWindow::startSystemInfo()
 {
     const SystemInfoProgram program = findSystemInfoProgram(
         [this](const QString &name) { return m_desktop.findExecutable(name); });

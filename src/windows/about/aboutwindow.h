@@ -23,19 +23,17 @@ public:
     static QStringList descriptionParagraphs();
     static QString unavailableText();
 
-    void StartSysInfo();
+    void startSystemInfo();
 
 private:
-    void Form_Load();
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
+    void showTitleAndVersion();
 
     DesktopServices &m_desktop;
-    QLabel *m_lblTitle = nullptr;
-    QLabel *m_lblVersion = nullptr;
-    QLabel *m_lblDescription = nullptr;
-    QLabel *m_lblDisclaimer = nullptr;
-    QLabel *m_Image1 = nullptr;
-    QPushButton *m_cmdOK = nullptr;
-    QPushButton *m_cmdSysInfo = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_version = nullptr;
+    QLabel *m_description = nullptr;
+    QLabel *m_disclaimer = nullptr;
+    QLabel *m_icon = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_systemInfo = nullptr;
 };

@@ -7,12 +7,17 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 CountFields::CountFields(Counter &counter, const Fields &fields, QObject *parent)
     : QObject(parent), m_counter(counter), m_fields(fields)
 {
     connect(&m_counter, &Counter::figureChanged, this, &CountFields::showFigure);
-    connect(&m_counter, &Counter::modeChanged, this, &CountFields::showInterval);
+    connect(&m_counter, &Counter::modeChanged, this, [this](AccumulationMode mode) {
+        m_fields.period->setText(periodCaption(mode));
+        showInterval();
+    });
+    m_fields.period->setText(periodCaption(m_counter.mode()));
     connect(&m_counter, &Counter::patternChanged, this, &CountFields::showHourly);
     connect(&m_counter, &Counter::recounted, this, &CountFields::showRecount);
     connect(&m_counter, &Counter::counterReset, this, [this] {
@@ -24,6 +29,19 @@ CountFields::CountFields(Counter &counter, const Fields &fields, QObject *parent
         showInterval();
         clearCount();
     });
+}
+
+QString CountFields::periodCaption(AccumulationMode mode)
+{
+    switch (mode) {
+    case AccumulationMode::Mes:
+        return QStringLiteral("neste mês");
+    case AccumulationMode::Ano:
+        return QStringLiteral("neste ano");
+    case AccumulationMode::Dia:
+        break;
+    }
+    return QStringLiteral("hoje");
 }
 
 QString CountFields::hourlyText() const
@@ -62,9 +80,19 @@ void CountFields::showRecount()
     m_fields.hourly->setText(out.hourlyText);
     m_fields.hourShare->setText(out.hourShareText);
     showInterval();
-    m_fields.statusLine->setText(out.statusText);
+    m_fields.statusLine->setText(statusLine(out.today));
     m_fields.count->setText(out.countText);
     m_fields.countMirror->setText(out.countText);
+}
+
+// Today's count as the other fields write numbers, in the window's locale and without the
+// group separator: "16,25887" in Brazil, never "16.25887", which reads sixteen thousand there.
+QString CountFields::statusLine(double today)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString number = locale.toString(today, 'g', 7);
+    return QStringLiteral("  Ocorrências até o momento : ") + (today < 0 ? number : u' ' + number);
 }
 
 // No figure of a previous count stays beside the blank wheels.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/accumulationmode.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,7 +12,8 @@ class QLineEdit;
 // A counter's figures as text in a window's fields, following its signals: the rates of the
 // monthly figure (a day, the hour with the pattern in use, a year), the interval sentence
 // ("uma vítima a cada …"), and the count of the last recount with the hour's share and the
-// status bar's line; none of them after a reset or over capacity.
+// status bar's line; none of them after a reset or over capacity. The caption over the count
+// names the period of the mode.
 class CountFields : public QObject
 {
     Q_OBJECT
@@ -27,12 +30,17 @@ public:
         QLabel *countMirror = nullptr; // Label6
         QLabel *hourShare = nullptr;   // PercentualDinamico
         QLabel *statusLine = nullptr;  // st1Panel(2)
+        QLabel *period = nullptr;      // Label3, over the count
     };
 
     CountFields(Counter &counter, const Fields &fields, QObject *parent);
 
     // The figure of the present hour, as its field shows it ("1.301").
     QString hourlyText() const;
+    // The period a mode counts, as the caption over the count names it ("neste mês").
+    static QString periodCaption(AccumulationMode mode);
+    // The status bar's line with today's count.
+    static QString statusLine(double today);
 
 private:
     void showFigure();

@@ -1,12 +1,12 @@
 #include "windows/mainwindow/countodometer.h"
 
 #include "core/counter.h"
-#include "core/soundcues.h"
-#include "core/timers.h"
 #include "display/calmmark.h"
 #include "display/odometerview.h"
 #include "display/victimannouncer.h"
 #include "display/victimscene.h"
+#include "sound/soundcues.h"
+#include "timers/timers.h"
 
 #include <QButtonGroup>
 #include <QLabel>

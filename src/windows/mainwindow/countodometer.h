@@ -45,7 +45,7 @@ public:
     // The display tick: what the wheels last showed, TILT OFF and reduced motion.
     const OdometerFrame &frame() const { return m_frame; }
     // The display tick's roll frame (1..9, -1, 0).
-    int rollFrame() const { return m_frame.QuadroRolagem(); }
+    int rollFrame() const { return m_frame.rollFrame(); }
     QString text() const;
 
     // The start's look: the decimals shown, every wheel drawn by the first count.

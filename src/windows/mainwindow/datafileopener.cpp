@@ -1,7 +1,7 @@
 #include "windows/mainwindow/datafileopener.h"
 
-#include "core/soundcues.h"
 #include "display/desktopservices.h"
+#include "sound/soundcues.h"
 #include "windows/mainwindow/statusnotices.h"
 
 #include <QDir>

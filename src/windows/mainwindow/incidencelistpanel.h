@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/currentchoice.h"
-#include "core/parallellist.h"
 #include "distribution/datacatalog.h"
+#include "windows/mainwindow/parallellist.h"
 
 #include <QObject>
 

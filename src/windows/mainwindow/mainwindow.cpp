@@ -1,10 +1,10 @@
 #include "windows/mainwindow/mainwindow.h"
 
 #include "core/counter.h"
-#include "core/soundcues.h"
 #include "display/odometerview.h"
 #include "display/paintcache.h"
 #include "distribution/datacatalog.h"
+#include "sound/soundcues.h"
 #include "windows/mainwindow/buttonoutlines.h"
 #include "windows/mainwindow/countfields.h"
 #include "windows/mainwindow/monthlyfigurefield.h"
@@ -19,25 +19,9 @@
 #include <QListView>
 
 MainWindow::MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop,
-                       QString dataDirectory, QWidget *parent)
-    : MainWindow(clock, sound, desktop,
-                 std::make_unique<DataCatalog>(DataCatalog::read(dataDirectory)), nullptr,
-                 dataDirectory, parent)
-{
-}
-
-MainWindow::MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop,
                        DataCatalog &catalog, QString dataDirectory, QWidget *parent)
-    : MainWindow(clock, sound, desktop, nullptr, &catalog, std::move(dataDirectory), parent)
-{
-}
-
-MainWindow::MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop,
-                       std::unique_ptr<DataCatalog> ownCatalog, DataCatalog *sharedCatalog,
-                       QString dataDirectory, QWidget *parent)
     : QWidget(parent), m_clock(clock), m_sound(sound), m_desktop(desktop),
-      m_dataDirectory(std::move(dataDirectory)), m_ownCatalog(std::move(ownCatalog)),
-      m_catalog(sharedCatalog ? sharedCatalog : m_ownCatalog.get())
+      m_dataDirectory(std::move(dataDirectory)), m_catalog(catalog)
 {
     m_counter = new Counter(clock, this);
     buildControls();
@@ -68,40 +52,44 @@ void MainWindow::buildParts()
     m_wheels = new CountOdometer(*m_counter,
                                  {.wheels = m_odometerView,
                                   .scene = m_scene,
-                                  .bar = Pg1,
-                                  .percent = Percent,
-                                  .barCaption = PgCaption,
-                                  .victimKinds = Option4Group,
-                                  .firstRollingSound = Option5[0],
+                                  .bar = m_nextVictimBar,
+                                  .percent = m_nextVictimPercent,
+                                  .barCaption = m_nextVictimCaption,
+                                  .victimKinds = m_victimKindGroup,
+                                  .firstRollingSound = m_rollingSoundButtons[0],
                                   .announcer = m_announcer},
                                  m_sound, this);
     m_fields = new CountFields(*m_counter,
-                               {.daily = ParametroDia,
-                                .dailyMirror = Label4,
-                                .hourly = Parametrohora,
-                                .yearly = Label8,
-                                .interval = IntervaloVitimas,
-                                .count = ParametroHoje,
-                                .countMirror = Label6,
-                                .hourShare = PercentualDinamico,
-                                .statusLine = st1Panel[1]},
+                               {.daily = m_dailyEdit,
+                                .dailyMirror = m_dailyLine,
+                                .hourly = m_hourlyLabel,
+                                .yearly = m_yearlyLabel,
+                                .interval = m_victimInterval,
+                                .count = m_countEdit,
+                                .countMirror = m_countLine,
+                                .hourShare = m_hourShareLabel,
+                                .statusLine = m_noticePanels[1],
+                                .period = m_periodCaption},
                                this);
-    m_spectrum = new DayBandsChart(MSChart3, this);
-    m_notices = new StatusNotices(st1Panel[0], this);
-    m_monthlyField = new MonthlyFigureField(ParametroMes, this);
-    m_outlines = new ButtonOutlines(
-        {botao.begin(), botao.end()},
-        {this, Frame1, Label9, List1, List1->viewport(), PainelFerramentas, Picture42, Picture8},
-        this);
-    m_outlines->raiseOnRelease(Picture8, botao[0]);
-    m_led = new PatternLed(Led, this);
-    m_runButtons = new RunControlButtons(Image2, Image3, this);
+    m_spectrum = new DayBandsChart(m_riskChart, this);
+    m_notices = new StatusNotices(m_noticePanels[0], this);
+    m_monthlyField = new MonthlyFigureField(m_monthlyEdit, this);
+    m_outlines =
+        new ButtonOutlines({m_pictureButtons.begin(), m_pictureButtons.end()},
+                           {this, m_entryBox, m_entryHeading, m_incidenceList,
+                            m_incidenceList->viewport(), m_toolPanelFrame, m_statesBox, m_toolbar},
+                           this);
+    m_outlines->raiseOnRelease(m_toolbar, m_pictureButtons[ListButton]);
+    m_led = new PatternLed(m_ledLabel, this);
+    m_runButtons = new RunControlButtons(m_playButton, m_pauseButton, this);
     m_soundSwitch = new SoundSwitch(
-        Option2, Option3, somGroup, m_sound, [this] { return counting(); }, this);
-    m_lists = new IncidenceListPanel(PainelList1, List1, BuscaOcorrencias, Homicidios, m_desktop,
-                                     *m_catalog, this);
+        m_soundOnButton, m_soundOffButton, m_soundGroup, m_sound, [this] { return counting(); },
+        this);
+    m_lists = new IncidenceListPanel(m_listPanel, m_incidenceList, m_incidenceSearch, m_statesCombo,
+                                     m_desktop, m_catalog, this);
     m_files = new DataFileOpener(m_desktop, m_sound, *m_notices, m_dataDirectory, this);
-    m_toolPanel = new ToolPanel(PainelFerramentas, botao[7], Option6Group, m_sound, this);
+    m_toolPanel = new ToolPanel(m_toolPanelFrame, m_pictureButtons[CloseToolPanelButton],
+                                m_tiltGroup, m_sound, this);
     m_presentation = new PresentationLauncher(*m_counter, m_clock, this);
     m_sides = new SideWindows(*m_counter, m_sound, m_desktop, *m_catalog, this);
 }
@@ -111,11 +99,13 @@ void MainWindow::connectControls()
     connect(m_monthlyField, &MonthlyFigureField::figureTyped, this,
             &MainWindow::monthlyFigureTyped);
     connect(m_monthlyField, &MonthlyFigureField::keyRefused, this, &MainWindow::refuseMonthlyKey);
-    connect(Option1Group, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    connect(m_monthlyField, &MonthlyFigureField::figureRefused, this,
+            &MainWindow::refuseMonthlyFigure);
+    connect(m_modeGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on)
             modeChosen(id);
     });
-    connect(opcaoDistribuicaoGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    connect(m_patternUseGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on)
             distributionOptionChosen(id == 0);
     });

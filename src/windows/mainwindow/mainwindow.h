@@ -70,10 +70,8 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    // dataDirectory: where the data files lie; the window reads them itself.
-    MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop, QString dataDirectory,
-               QWidget *parent = nullptr);
-    // The data files as the program's start already read them, shared.
+    // catalog: the data files as the program's start read them, shared; dataDirectory: where
+    // they lie.
     MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop, DataCatalog &catalog,
                QString dataDirectory, QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -81,9 +79,6 @@ public:
     // The count this window shows and commands.
     Counter &counter() { return *m_counter; }
     const Counter &counter() const { return *m_counter; }
-    // The odometer the window drives from the counter's digits: what its wheels last showed
-    // and its switches.
-    const CountOdometer &wheels() const { return *m_wheels; }
     QString dataDirectory() const { return m_dataDirectory; }
 
     // The run state as the play and wait buttons show it.
@@ -100,30 +95,10 @@ public:
     void openIncidenceFile() { m_files->open(IncidenceListPanel::crimesFileName()); }
     void openStatesFile() { m_files->open(IncidenceListPanel::statesFileName()); }
 
-    // The distribution editor, created hidden on first use (reads the pattern file).
-    DistributionModel &distributionModel() { return m_sides->distributionModel(); }
-    PatternEditor &patternEditor() { return m_sides->editor(); }
-    bool editorLoaded() const { return m_sides->editorLoaded(); }
-    // The about window once opened (one for the run), or null.
-    AboutWindow *aboutWindow() const { return m_sides->aboutWindow(); }
     // Whether the program may end now: asks about the editor's unsaved edits, if any.
     bool mayQuit();
     // Ends the program with every window, after mayQuit().
     void quit();
-
-    // Quantity and name of each entry of the incidence list and of the states' list.
-    const ParallelList &List2() const { return m_lists->crimeQuantities(); }
-    const ParallelList &List3() const { return m_lists->crimeNames(); }
-    const ParallelList &List3b() const { return m_lists->stateNames(); }
-
-    // The text the odometer shows now, e.g. "105,3720" (leading zeros blank).
-    QString odometerText() const { return m_wheels->text(); }
-    // The display tick's roll frame (1..9, -1, 0).
-    int QuadroRolagem() const { return m_wheels->rollFrame(); }
-
-    // The LED's colour and the spectrum's 12 values, as shown.
-    QColor ledColor() const { return m_led->color(); }
-    std::array<double, 12> chartValues() const { return m_spectrum->values(); }
 
     // Client area at scale 1, in twips, and the text height of ordinary captions.
     static constexpr QSize ClientTwips{10515, 6225};
@@ -151,7 +126,6 @@ public:
     // Reads the lists and chooses the entry of this exact name as a double click does (its
     // pattern too); false when neither list has it.
     bool chooseEntryNamed(const QString &name);
-    void pressPlay() { startCount(); }
     // A notice of the start in the status bar (the data folder's), beside any already there;
     // nothing for an empty text. It stays until the next notice.
     void showStartNotice(const QString &notice) { m_notices->add(notice); }
@@ -200,10 +174,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    MainWindow(Clock &clock, SoundCues &sound, DesktopServices &desktop,
-               std::unique_ptr<DataCatalog> ownCatalog, DataCatalog *sharedCatalog,
-               QString dataDirectory, QWidget *parent);
-
     // Building and layout (mainwindow_layout.cpp).
     void buildControls();
     void buildToolbar();
@@ -236,6 +206,7 @@ private:
     // What is counted and how (mainwindow_count.cpp).
     void monthlyFigureTyped(std::optional<double> monthly);
     void refuseMonthlyKey();
+    void refuseMonthlyFigure(const QString &why);
     void modeChosen(int index);
     void quietPause();
     void showRunState();
@@ -265,78 +236,93 @@ private:
     void connectPictureActions();
 
     // Named controls (objectName = the name shown).
-    QLineEdit *ParametroMes = nullptr;
-    QLineEdit *ParametroDia = nullptr;
-    QLineEdit *ParametroHoje = nullptr;
-    QLabel *Parametrohora = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Label8 = nullptr;
-    QLabel *Label9 = nullptr;
-    QLabel *Label11 = nullptr;
-    QLabel *Label13 = nullptr;
-    QLabel *Label14 = nullptr;
-    QLabel *Label15 = nullptr;
-    QLabel *Label16 = nullptr;
-    QLabel *Label17 = nullptr;
-    QLabel *Label18 = nullptr;
-    QLabel *Label19 = nullptr;
-    QLabel *Label20 = nullptr;
-    QLabel *Label21 = nullptr;
-    QLabel *Label22 = nullptr;
-    QLabel *PercentualDinamico = nullptr;
-    QLabel *Percent = nullptr;
-    QLabel *PercentSign = nullptr;
-    QLabel *PgCaption = nullptr;
-    QLabel *Led = nullptr;
+    QLineEdit *m_monthlyEdit = nullptr;
+    QLineEdit *m_dailyEdit = nullptr;
+    QLineEdit *m_countEdit = nullptr;
+    QLabel *m_hourlyLabel = nullptr;
+    QLabel *m_perMonthCaption = nullptr;
+    QLabel *m_perDayCaption = nullptr;
+    QLabel *m_periodCaption = nullptr;
+    QLabel *m_dailyLine = nullptr;
+    QLabel *m_countLine = nullptr;
+    QLabel *m_perYearCaption = nullptr;
+    QLabel *m_yearlyLabel = nullptr;
+    QLabel *m_entryHeading = nullptr;
+    QLabel *m_folderHint = nullptr;
+    QLabel *m_modeHint = nullptr;
+    QLabel *m_runControlsCaption = nullptr;
+    QLabel *m_hourlyCaption = nullptr;
+    QLabel *m_ledHint = nullptr;
+    QLabel *m_choiceHint = nullptr;
+    QLabel *m_listCaption = nullptr;
+    QLabel *m_hourAxisCaption = nullptr;
+    QLabel *m_spectrumCaption = nullptr;
+    QLabel *m_riskNowCaption = nullptr;
+    QLabel *m_statesCaption = nullptr;
+    QLabel *m_hourShareLabel = nullptr;
+    QLabel *m_nextVictimPercent = nullptr;
+    QLabel *m_nextVictimPercentSign = nullptr;
+    QLabel *m_nextVictimCaption = nullptr;
+    QLabel *m_ledLabel = nullptr;
     // The source and year of the chosen entry, under its header; empty for a typed figure.
-    QLabel *FonteEntrada = nullptr;
+    QLabel *m_entrySource = nullptr;
     // "uma vítima a cada …" at the pace of the hourly figure.
-    QLabel *IntervaloVitimas = nullptr;
-    std::array<QRadioButton *, 3> Option1{};
-    std::array<QRadioButton *, 2> opcaoDistribuicao{};
-    QRadioButton *Option2 = nullptr;
-    QRadioButton *Option3 = nullptr;
-    std::array<QRadioButton *, 3> Option4{};
-    std::array<QRadioButton *, 2> Option5{};
-    std::array<QRadioButton *, 2> Option6{};
-    QButtonGroup *Option1Group = nullptr;
-    QButtonGroup *opcaoDistribuicaoGroup = nullptr;
-    QButtonGroup *somGroup = nullptr;
-    QButtonGroup *Option4Group = nullptr;
-    QButtonGroup *Option5Group = nullptr;
-    QButtonGroup *Option6Group = nullptr;
-    PictureButton *Image2 = nullptr;
-    PictureButton *Image3 = nullptr;
-    PictureBox *Image6 = nullptr;
-    PictureBox *Image8 = nullptr;
-    std::array<PictureButton *, 10> botao{};
-    QWidget *Picture8 = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    PictureBox *Picture22 = nullptr;
-    QFrame *PainelList1 = nullptr;
-    QListView *List1 = nullptr;
-    // Filters List1 as the user types, above it.
-    QLineEdit *BuscaOcorrencias = nullptr;
-    QFrame *Picture42 = nullptr;
-    QComboBox *Homicidios = nullptr;
-    QFrame *PainelFerramentas = nullptr;
-    QFrame *PainelFerramentas2 = nullptr;
-    QFrame *Picture24 = nullptr;
-    QFrame *Picture33 = nullptr;
-    QFrame *Picture23 = nullptr;
-    QFrame *Picture31 = nullptr;
-    QStatusBar *st1 = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
-    std::array<QLabel *, 2> st1Panel{};
-    std::array<QLabel *, 2> StatusBar1Panel{};
-    QSlider *sl2 = nullptr;
-    QProgressBar *Pg1 = nullptr;
-    SpectrumChart *MSChart3 = nullptr;
+    QLabel *m_victimInterval = nullptr;
+    std::array<QRadioButton *, 3> m_modeButtons{};
+    std::array<QRadioButton *, 2> m_patternUseButtons{};
+    QRadioButton *m_soundOnButton = nullptr;
+    QRadioButton *m_soundOffButton = nullptr;
+    std::array<QRadioButton *, 3> m_victimKindButtons{};
+    std::array<QRadioButton *, 2> m_rollingSoundButtons{};
+    std::array<QRadioButton *, 2> m_tiltButtons{};
+    QButtonGroup *m_modeGroup = nullptr;
+    QButtonGroup *m_patternUseGroup = nullptr;
+    QButtonGroup *m_soundGroup = nullptr;
+    QButtonGroup *m_victimKindGroup = nullptr;
+    QButtonGroup *m_rollingSoundGroup = nullptr;
+    QButtonGroup *m_tiltGroup = nullptr;
+    PictureButton *m_playButton = nullptr;
+    PictureButton *m_pauseButton = nullptr;
+    PictureBox *m_tiltPicture = nullptr;
+    PictureBox *m_soundPicture = nullptr;
+    // The picture buttons, objectNames m_pictureButtons(0) to m_pictureButtons(9), by what each one
+    // does.
+    enum PictureButtonRole {
+        ListButton,
+        QuitButton,
+        CloseListButton,
+        ResetButton,
+        AboutButton,
+        IncidenceFileButton,
+        ToolPanelButton,
+        CloseToolPanelButton,
+        EditorButton,
+        StatesFileButton,
+        PictureButtonCount
+    };
+    std::array<PictureButton *, PictureButtonCount> m_pictureButtons{};
+    QWidget *m_toolbar = nullptr;
+    QGroupBox *m_entryBox = nullptr;
+    PictureBox *m_odometerCover = nullptr;
+    QFrame *m_listPanel = nullptr;
+    QListView *m_incidenceList = nullptr;
+    // Filters m_incidenceList as the user types, above it.
+    QLineEdit *m_incidenceSearch = nullptr;
+    QFrame *m_statesBox = nullptr;
+    QComboBox *m_statesCombo = nullptr;
+    QFrame *m_toolPanelFrame = nullptr;
+    QFrame *m_toolPanelInner = nullptr;
+    QFrame *m_victimKindBox = nullptr;
+    QFrame *m_tiltBox = nullptr;
+    QFrame *m_soundBox = nullptr;
+    QFrame *m_rollingSoundBox = nullptr;
+    QStatusBar *m_noticeBar = nullptr;
+    QStatusBar *m_countBar = nullptr;
+    std::array<QLabel *, 2> m_noticePanels{};
+    std::array<QLabel *, 2> m_countPanels{};
+    QSlider *m_hourSlider = nullptr;
+    QProgressBar *m_nextVictimBar = nullptr;
+    SpectrumChart *m_riskChart = nullptr;
     // The odometer (wheels, housings, comma, jolt timers) and the new-victim animations.
     OdometerView *m_odometerView = nullptr;
     VictimScene *m_scene = nullptr;
@@ -361,9 +347,9 @@ private:
     SoundCues &m_sound;
     DesktopServices &m_desktop;
     QString m_dataDirectory;
-    // The data files every choice is looked up in: the window's own, or the start's.
-    std::unique_ptr<DataCatalog> m_ownCatalog;
-    DataCatalog *m_catalog = nullptr;
+
+    // The data files every choice is looked up in, the start's.
+    DataCatalog &m_catalog;
     Counter *m_counter = nullptr;
     // The program is ending: the editor's edits have been settled.
     bool m_quitting = false;
@@ -371,15 +357,15 @@ private:
     TwipsScale m_twips;
 
     // The presentation view's controls and reduced motion (mainwindow_presentation.cpp).
-    QCheckBox *MovimentoReduzido = nullptr;
-    QPushButton *BotaoApresentacao = nullptr;
-    QLineEdit *Titulo = nullptr;
+    QCheckBox *m_reducedMotionBox = nullptr;
+    QPushButton *m_presentationButton = nullptr;
+    QLineEdit *m_presentationTitle = nullptr;
     VictimAnnouncer *m_announcer = nullptr;
     bool m_reducedMotion = false;
-    QPushButton *BotaoSalvarImagem = nullptr;
-    QPushButton *BotaoSalvarPagina = nullptr;
-    QPushButton *BotaoComparar = nullptr;
-    QPushButton *BotaoHistorico = nullptr;
+    QPushButton *m_savePictureButton = nullptr;
+    QPushButton *m_savePageButton = nullptr;
+    QPushButton *m_compareButton = nullptr;
+    QPushButton *m_historyButton = nullptr;
     ComparisonLauncher *m_comparison = nullptr;
     SharePictureActions *m_pictureActions = nullptr;
     SharePageAction *m_pageAction = nullptr;

@@ -2,8 +2,8 @@
 // panels they slide in and out; the end of the program.
 #include "windows/mainwindow/mainwindow.h"
 
-#include "core/soundcues.h"
 #include "display/picturebutton.h"
+#include "sound/soundcues.h"
 #include "windows/fullscreen/screenmenu.h"
 #include "windows/history/historywindow.h"
 #include "windows/mainwindow/commandactions.h"
@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 
 void MainWindow::buildActions()
@@ -23,49 +24,54 @@ void MainWindow::buildActions()
             triggerWith(action, button);
         return action;
     };
-    add(Command::Lists, &MainWindow::toggleListPanel, botao[0]);
-    add(Command::Editor, &MainWindow::showEditor, botao[8]);
-    add(Command::Tools, &MainWindow::toggleToolPanel, botao[6]);
+    add(Command::Lists, &MainWindow::toggleListPanel, m_pictureButtons[ListButton]);
+    add(Command::Editor, &MainWindow::showEditor, m_pictureButtons[EditorButton]);
+    add(Command::Tools, &MainWindow::toggleToolPanel, m_pictureButtons[ToolPanelButton]);
     // With more than one screen the button offers them first (F11 opens at once).
     QAction *presentation = add(Command::Presentation, &MainWindow::enterPresentation, nullptr);
-    BotaoApresentacao->setAccessibleName(presentation->text());
-    connect(BotaoApresentacao, &QPushButton::clicked, presentation, [this, presentation] {
-        offerViewScreens(BotaoApresentacao, screen(), presentationView().eventScreen(),
+    m_presentationButton->setAccessibleName(presentation->text());
+    connect(m_presentationButton, &QPushButton::clicked, presentation, [this, presentation] {
+        offerViewScreens(m_presentationButton, screen(), presentationView().eventScreen(),
                          [presentation] { presentation->trigger(); });
     });
-    add(Command::Start, &MainWindow::startCount, Image2);
-    add(Command::Pause, &MainWindow::pauseCount, Image3);
-    add(Command::Reset, &MainWindow::resetCount, botao[3]);
-    add(Command::About, &MainWindow::showAbout, botao[4]);
-    add(Command::OpenIncidences, &MainWindow::openIncidenceFile, botao[5]);
-    add(Command::OpenStates, &MainWindow::openStatesFile, botao[9]);
-    add(Command::Exit, &MainWindow::exitProgram, botao[1]);
+    add(Command::Start, &MainWindow::startCount, m_playButton);
+    add(Command::Pause, &MainWindow::pauseCount, m_pauseButton);
+    add(Command::Reset, &MainWindow::resetCount, m_pictureButtons[ResetButton]);
+    add(Command::About, &MainWindow::showAbout, m_pictureButtons[AboutButton]);
+    add(Command::OpenIncidences, &MainWindow::openIncidenceFile,
+        m_pictureButtons[IncidenceFileButton]);
+    add(Command::OpenStates, &MainWindow::openStatesFile, m_pictureButtons[StatesFileButton]);
+    add(Command::Exit, &MainWindow::exitProgram, m_pictureButtons[QuitButton]);
     // The panel's button has a name of its own for screen readers.
     QAction *compare = add(Command::Compare, &MainWindow::compareCounters, nullptr);
-    BotaoComparar->setToolTip(compare->statusTip());
-    connect(BotaoComparar, &QPushButton::clicked, compare, &QAction::trigger);
+    m_compareButton->setToolTip(compare->statusTip());
+    connect(m_compareButton, &QPushButton::clicked, compare, &QAction::trigger);
     QAction *history = addCommandAction(this, Command::History);
-    triggerWith(history, BotaoHistorico);
+    triggerWith(history, m_historyButton);
     connect(history, &QAction::triggered, this, [this] {
         showHistoryWindow(this,
                           m_counter->choice().isEntry() ? m_counter->choice().name() : QString(),
                           m_catalog->history);
     });
-    botao[1]->setToolTip(QStringLiteral("Sair"));
-    connect(botao[2], &PictureButton::clicked, this, [this] {
-        PainelList1->hide();
+    m_pictureButtons[QuitButton]->setToolTip(QStringLiteral("Sair"));
+    connect(m_pictureButtons[CloseListButton], &PictureButton::clicked, this, [this] {
+        m_listPanel->hide();
         m_sound.playOpening();
     });
 }
 
 void MainWindow::toggleListPanel()
 {
-    if (PainelList1->isHidden()) {
+    if (m_listPanel->isHidden()) {
         if (counting())
             quietPause();
         openLists();
+        // The keys go where the hand expects: typing searches the list, it does not land in
+        // the monthly field behind the panel.
+        if (!m_listPanel->isHidden())
+            m_incidenceSearch->setFocus(Qt::ShortcutFocusReason);
     } else {
-        PainelList1->hide();
+        m_listPanel->hide();
     }
     m_sound.playOpening();
 }

@@ -6,7 +6,7 @@
 
 void MainWindow::connectComparison()
 {
-    m_comparison = new ComparisonLauncher(m_clock, *m_catalog, this);
+    m_comparison = new ComparisonLauncher(m_clock, m_catalog, this);
     m_comparison->setReducedMotion(m_reducedMotion);
     connect(this, &MainWindow::reducedMotionChanged, m_comparison,
             &ComparisonLauncher::setReducedMotion);

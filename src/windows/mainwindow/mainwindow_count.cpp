@@ -4,11 +4,11 @@
 
 #include "core/counter.h"
 #include "core/recount.h"
-#include "core/soundcues.h"
 #include "display/desktopservices.h"
 #include "display/picturebox.h"
 #include "display/picturebutton.h"
 #include "distribution/choicesetup.h"
+#include "sound/soundcues.h"
 #include "windows/mainwindow/soundswitch.h"
 
 #include <QFrame>
@@ -25,8 +25,8 @@ const QString kNoRateNotice = QStringLiteral("Erro: Não há quantidade numéric
 
 // ---- Commands ---------------------------------------------------------------------------
 
-// The figure typed by hand. An emptied field is no figure: the count is reset and nothing is
-// shown.
+// The figure typed by hand, as the field read it. An emptied field is no figure: the count is
+// reset and nothing is shown.
 void MainWindow::monthlyFigureTyped(std::optional<double> monthly)
 {
     if (!monthly) {
@@ -34,13 +34,24 @@ void MainWindow::monthlyFigureTyped(std::optional<double> monthly)
         return;
     }
     quietPause();
-    applyChoice(*m_counter, prepareChoice(CounterChoice::typed(int(*monthly)), *m_catalog));
+    PreparedChoice typed;
+    typed.monthly = monthly;
+    applyChoice(*m_counter, typed);
+}
+
+// A text that is no figure counts nothing, and says why where the field's errors show.
+void MainWindow::refuseMonthlyFigure(const QString &why)
+{
+    quietPause();
+    m_counter->setTypedFigure(std::nullopt);
+    m_sound.playRefusal();
+    m_countPanels[0]->setText(why);
 }
 
 void MainWindow::refuseMonthlyKey()
 {
     m_sound.playRefusal();
-    StatusBar1Panel[0]->setText(QStringLiteral("Erro: Apenas dados numéricos neste campo"));
+    m_countPanels[0]->setText(QStringLiteral("Erro: Apenas dados numéricos neste campo"));
 }
 
 void MainWindow::modeChosen(int index)
@@ -54,20 +65,20 @@ void MainWindow::startCount()
 {
     if (!m_counter->hasFigure()) {
         m_sound.playRefusal();
-        if (ParametroMes->text().isEmpty())
+        if (m_monthlyEdit->text().isEmpty())
             openLists(); // nothing to count: the lists offer something
         else
             showNotice(kNoRateNotice);
         return;
     }
     // The count runs by the keys and the pictures: the field keeps no focus to be emptied.
-    if (ParametroMes->hasFocus() || !isVisible())
-        Image2->setFocus();
+    if (m_monthlyEdit->hasFocus() || !isVisible())
+        m_playButton->setFocus();
     m_counter->start();
-    Picture22->hide();
+    m_odometerCover->hide();
     m_sound.playClick();
     showRunState();
-    PainelList1->hide();
+    m_listPanel->hide();
 }
 
 // The wait button: it resumes a paused count and pauses a running one.
@@ -100,13 +111,13 @@ void MainWindow::resetCount()
 {
     quietPause();
     {
-        const QSignalBlocker blocker(ParametroMes);
-        ParametroMes->clear();
+        const QSignalBlocker blocker(m_monthlyEdit);
+        m_monthlyEdit->clear();
     }
     m_counter->setTypedFigure(std::nullopt);
-    Picture22->show();
-    PainelList1->hide();
-    Percent->clear();
+    m_odometerCover->show();
+    m_listPanel->hide();
+    m_nextVictimPercent->clear();
 }
 
 // ---- What the counter says --------------------------------------------------------------
@@ -144,8 +155,8 @@ void MainWindow::showResetLook()
     m_wheels->showNoCount();
     showPattern();
     m_spectrum->clear();
-    sl2->setMaximum(24);
-    sl2->setValue(0);
+    m_hourSlider->setMaximum(24);
+    m_hourSlider->setValue(0);
     emit counterReset();
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/clock.h"
 #include "core/counter.h"
-#include "core/soundcues.h"
+#include "sound/soundcues.h"
 #include "windows/mainwindow/countfields.h"
 
 #include <QButtonGroup>
@@ -31,9 +31,9 @@ void MainWindow::showPattern()
 {
     const bool inUse = m_counter->patternInUse();
     {
-        const QSignalBlocker blocker(opcaoDistribuicaoGroup);
-        opcaoDistribuicao[0]->setEnabled(m_counter->pattern().has_value());
-        opcaoDistribuicao[inUse ? 0 : 1]->setChecked(true);
+        const QSignalBlocker blocker(m_patternUseGroup);
+        m_patternUseButtons[0]->setEnabled(m_counter->pattern().has_value());
+        m_patternUseButtons[inUse ? 0 : 1]->setChecked(true);
     }
     if (inUse) {
         m_led->showInUse(m_counter->pattern()->name);
@@ -50,15 +50,15 @@ void MainWindow::showPatternActivated()
     m_sound.playStop();
     m_led->showFound();
     {
-        const QSignalBlocker blocker(opcaoDistribuicaoGroup);
-        opcaoDistribuicao[0]->setEnabled(true);
-        opcaoDistribuicao[0]->setChecked(true);
+        const QSignalBlocker blocker(m_patternUseGroup);
+        m_patternUseButtons[0]->setEnabled(true);
+        m_patternUseButtons[0]->setChecked(true);
     }
     showHourOnSlider();
 }
 
 void MainWindow::showHourOnSlider()
 {
-    sl2->setMaximum(24);
-    sl2->setValue(m_clock.now().time().hour());
+    m_hourSlider->setMaximum(24);
+    m_hourSlider->setValue(m_clock.now().time().hour());
 }

@@ -27,12 +27,12 @@ void MainWindow::showChoice()
 {
     const CurrentChoice &choice = m_counter->choice();
     // A pattern handed over from the editor is named instead of the entry while it counts.
-    Label9->setText(m_counter->heading());
+    m_entryHeading->setText(m_counter->heading());
     const auto source =
         choice.isEntry() ? m_lists->sources().find(choice.name()) : std::optional<EntrySource>();
-    FonteEntrada->setText(source ? sourceLineWithRate(*source) : QString());
-    FonteEntrada->setToolTip(source ? sourceDetails(*source) : QString());
-    Label17->setVisible(!source); // the hint to choose or type, under the source's lines
+    m_entrySource->setText(source ? sourceLineWithRate(*source) : QString());
+    m_entrySource->setToolTip(source ? sourceDetails(*source) : QString());
+    m_choiceHint->setVisible(!source); // the hint to choose or type, under the source's lines
 }
 
 void MainWindow::chooseIncidence(const IncidenceListPanel::Row &row)
@@ -41,22 +41,22 @@ void MainWindow::chooseIncidence(const IncidenceListPanel::Row &row)
         return;
     // A pattern saved in the editor since the lists were filled is the entry's own now; the
     // lists themselves stay as they show.
-    m_catalog->refresh(DataCatalog::File::Patterns);
+    m_catalog.refresh(DataCatalog::File::Patterns);
     const PreparedChoice prepared = prepareListEntry(
         row.list == CurrentChoice::List::States ? EntryList::Homicidios : EntryList::Parametros,
-        row.row, *m_catalog);
+        row.row, m_catalog);
 
-    PainelList1->hide();
+    m_listPanel->hide();
     quietPause();
     {
         // The field shows the entry's figure, with its decimals in Brazilian form whichever
         // separator the file wrote; the figure itself goes to the counter.
-        const QSignalBlocker blocker(ParametroMes);
-        ParametroMes->setText(prepared.monthly ? monthlyFigureText(*prepared.monthly)
-                                               : prepared.quantity);
+        const QSignalBlocker blocker(m_monthlyEdit);
+        m_monthlyEdit->setText(prepared.monthly ? monthlyFigureText(*prepared.monthly)
+                                                : prepared.quantity);
     }
-    if (ParametroMes->hasFocus())
-        Image2->setFocus();
+    if (m_monthlyEdit->hasFocus())
+        m_playButton->setFocus();
     applyChoice(*m_counter, prepared);
     showHourOnSlider();
 }
@@ -67,7 +67,7 @@ bool MainWindow::chooseEntryNamed(const QString &name)
     // The crimes first, then the states; the first equal name wins, as the lookup finds it.
     const std::optional<IncidenceListPanel::Row> row = m_lists->select(name);
     if (!row) {
-        PainelList1->hide();
+        m_listPanel->hide();
         return false;
     }
     chooseIncidence(*row);

@@ -17,13 +17,13 @@ void MainWindow::connectPictureActions()
     hooks.now = [this] { return m_clock.now(); };
     hooks.report = [this](const QString &text) { showPictureReport(text); };
     m_pictureActions = new SharePictureActions(this, hooks);
-    connect(BotaoSalvarImagem, &QPushButton::clicked, m_pictureActions,
+    connect(m_savePictureButton, &QPushButton::clicked, m_pictureActions,
             [this] { m_pictureActions->saveAs(); });
 
     // The page that counts in a browser, said as the presentation view says it.
     m_pageAction = new SharePageAction(
         this, {[this] { return presentationView().livePage(); }, hooks.now, hooks.report, {}, {}});
-    connect(BotaoSalvarPagina, &QPushButton::clicked, m_pageAction,
+    connect(m_savePageButton, &QPushButton::clicked, m_pageAction,
             [this] { m_pageAction->saveAs(); });
 }
 

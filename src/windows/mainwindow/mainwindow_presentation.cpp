@@ -3,9 +3,9 @@
 #include "windows/mainwindow/mainwindow.h"
 
 #include "core/counter.h"
-#include "core/soundcues.h"
 #include "data/countdescription.h"
 #include "display/eventscreen.h"
+#include "sound/soundcues.h"
 #include "windows/presentation/presentationview.h"
 
 #include <QButtonGroup>
@@ -26,9 +26,9 @@ void MainWindow::connectPresentation()
     // A new choice, figure or mode while the view is up (from a second screen) is said there.
     connect(m_counter, &Counter::figureChanged, this, &MainWindow::describePresentation);
     connect(m_counter, &Counter::modeChanged, this, &MainWindow::describePresentation);
-    connect(Titulo, &QLineEdit::textChanged, this, &MainWindow::describePresentation);
-    connect(Option4Group, &QButtonGroup::idToggled, view,
-            [this] { m_presentation->setVictimKind(Option4Group->checkedId()); });
+    connect(m_presentationTitle, &QLineEdit::textChanged, this, &MainWindow::describePresentation);
+    connect(m_victimKindGroup, &QButtonGroup::idToggled, view,
+            [this] { m_presentation->setVictimKind(m_victimKindGroup->checkedId()); });
 }
 
 PresentationView &MainWindow::presentationView()
@@ -41,7 +41,7 @@ PresentationView &MainWindow::presentationView()
 void MainWindow::enterPresentation()
 {
     presentationView();
-    m_presentation->open(m_reducedMotion, Option4Group->checkedId());
+    m_presentation->open(m_reducedMotion, m_victimKindGroup->checkedId());
 }
 
 void MainWindow::setPresentationScreen(int index)
@@ -52,12 +52,13 @@ void MainWindow::setPresentationScreen(int index)
 void MainWindow::describePresentation()
 {
     m_presentation->describe(describeCount(m_counter->choice(), m_counter->monthlyFigure(),
-                                           m_lists->sources(), m_catalog->history, Titulo->text()));
+                                           m_lists->sources(), m_catalog->history,
+                                           m_presentationTitle->text()));
 }
 
 void MainWindow::setPresentationTitle(const QString &title)
 {
-    Titulo->setText(title);
+    m_presentationTitle->setText(title);
 }
 
 void MainWindow::startOrPause()
@@ -75,15 +76,15 @@ void MainWindow::startOrPause()
 void MainWindow::selectMode(AccumulationMode mode)
 {
     const int index = mode == AccumulationMode::Mes ? 1 : mode == AccumulationMode::Ano ? 2 : 0;
-    Option1[index]->setChecked(true);
+    m_modeButtons[index]->setChecked(true);
 }
 
 void MainWindow::typeMonthlyFigure(int figure)
 {
     {
         // The field shows the figure; the figure itself goes to the counter, as typing it does.
-        const QSignalBlocker blocker(ParametroMes);
-        ParametroMes->setText(QString::number(figure));
+        const QSignalBlocker blocker(m_monthlyEdit);
+        m_monthlyEdit->setText(QString::number(figure));
     }
     monthlyFigureTyped(figure);
 }
@@ -93,8 +94,8 @@ void MainWindow::typeMonthlyFigure(int figure)
 void MainWindow::setReducedMotion(bool on)
 {
     {
-        const QSignalBlocker blocker(MovimentoReduzido);
-        MovimentoReduzido->setChecked(on);
+        const QSignalBlocker blocker(m_reducedMotionBox);
+        m_reducedMotionBox->setChecked(on);
     }
     if (on == m_reducedMotion)
         return;

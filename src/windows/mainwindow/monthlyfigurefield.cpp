@@ -1,6 +1,6 @@
 #include "windows/mainwindow/monthlyfigurefield.h"
 
-#include "core/numbermask.h"
+#include "core/typedmonthlyfigure.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -26,8 +26,7 @@ bool isCommandKey(int key)
 MonthlyFigureField::MonthlyFigureField(QLineEdit *field, QObject *parent)
     : QObject(parent), m_field(field)
 {
-    connect(m_field, &QLineEdit::textChanged, this,
-            [this](const QString &text) { emit figureTyped(readNumber(text)); });
+    connect(m_field, &QLineEdit::textChanged, this, &MonthlyFigureField::read);
     m_field->installEventFilter(this);
 }
 
@@ -35,6 +34,19 @@ void MonthlyFigureField::refuse()
 {
     emit keyRefused();
     m_field->clear();
+}
+
+void MonthlyFigureField::read(const QString &text)
+{
+    if (text.trimmed().isEmpty()) {
+        emit figureTyped(std::nullopt);
+        return;
+    }
+    const TypedMonthlyFigure typed = readTypedMonthlyFigure(text);
+    if (typed.monthly)
+        emit figureTyped(typed.monthly);
+    else
+        emit figureRefused(typed.refusal);
 }
 
 bool MonthlyFigureField::isWindowShortcut(const QKeyEvent &press) const
@@ -72,8 +84,11 @@ bool MonthlyFigureField::eventFilter(QObject *watched, QEvent *event)
             // Digits of the main keyboard pass; focus keys are not typing.
             const bool passes = (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Tab ||
                                 key == Qt::Key_Backtab || isCommandKey(key);
-            if (!passes)
+            if (!passes) {
+                // The key empties the field and types nothing: no letter is left behind.
                 refuse();
+                return true;
+            }
         }
     } else if (type == QEvent::KeyRelease) {
         const auto *release = static_cast<QKeyEvent *>(event);
@@ -83,6 +98,6 @@ bool MonthlyFigureField::eventFilter(QObject *watched, QEvent *event)
             refuse();
         }
     }
-    // The key still has its own effect on the field.
+    // A digit or a focus key has its own effect on the field.
     return QObject::eventFilter(watched, event);
 }

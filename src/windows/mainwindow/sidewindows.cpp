@@ -1,9 +1,9 @@
 #include "windows/mainwindow/sidewindows.h"
 
 #include "core/counter.h"
-#include "core/soundcues.h"
 #include "distribution/distributionmodel.h"
 #include "distribution/entrypattern.h"
+#include "sound/soundcues.h"
 #include "windows/about/aboutwindow.h"
 #include "windows/editor/patterneditor.h"
 

@@ -1,6 +1,6 @@
 #include "windows/mainwindow/soundswitch.h"
 
-#include "core/soundcues.h"
+#include "sound/soundcues.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #include "windows/mainwindow/statusnotices.h"
 
-#include "core/timers.h"
+#include "timers/timers.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "windows/mainwindow/toolpanel.h"
 
-#include "core/soundcues.h"
 #include "display/picturebutton.h"
+#include "sound/soundcues.h"
 
 #include <QButtonGroup>
 #include <QFrame>

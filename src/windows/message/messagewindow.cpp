@@ -13,24 +13,24 @@
 #include <QVBoxLayout>
 
 MessageWindow::MessageWindow(QWidget *parent)
-    : QDialog(parent), m_qn(new QLabel(this)),
-      m_command1(new QPushButton(QStringLiteral("OK"), this)), m_timer1(new QTimer(this))
+    : QDialog(parent), m_text(new QLabel(this)), m_ok(new QPushButton(QStringLiteral("OK"), this)),
+      m_closeTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("mensagem"));
     setWindowTitle(QStringLiteral("Quorvel Counter -   Mensagem"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    m_qn->setObjectName(QStringLiteral("qn"));
-    m_qn->setWordWrap(true);
-    m_qn->setAlignment(Qt::AlignCenter);
-    QFont font = m_qn->font();
+    m_text->setObjectName(QStringLiteral("qn"));
+    m_text->setWordWrap(true);
+    m_text->setAlignment(Qt::AlignCenter);
+    QFont font = m_text->font();
     font.setPointSizeF(font.pointSizeF() * 1.3);
     font.setBold(true);
-    m_qn->setFont(font);
-    m_qn->setMinimumSize(360, 80);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setDefault(true);
+    m_text->setFont(font);
+    m_text->setMinimumSize(360, 80);
+    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_ok->setDefault(true);
 
     // Decoration: the program's emblem beside the text and a strip of wheels under it.
     auto *base = new QFrame(this);
@@ -53,44 +53,44 @@ MessageWindow::MessageWindow(QWidget *parent)
 
     auto *row = new QHBoxLayout;
     row->addWidget(picture1, 0, Qt::AlignTop);
-    row->addWidget(m_qn, 1);
+    row->addWidget(m_text, 1);
     auto *inBase = new QVBoxLayout(base);
     inBase->addLayout(row);
     inBase->addWidget(image2);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(base);
-    layout->addWidget(m_command1, 0, Qt::AlignHCenter);
+    layout->addWidget(m_ok, 0, Qt::AlignHCenter);
 
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(8500);
-    m_timer1->setSingleShot(true);
-    connect(m_timer1, &QTimer::timeout, this, &MessageWindow::hideWhenTimeIsUp);
-    connect(m_command1, &QPushButton::clicked, this, &MessageWindow::Command1_Click);
+    m_closeTimer->setObjectName(QStringLiteral("Timer1"));
+    m_closeTimer->setInterval(8500);
+    m_closeTimer->setSingleShot(true);
+    connect(m_closeTimer, &QTimer::timeout, this, &MessageWindow::hideWhenTimeIsUp);
+    connect(m_ok, &QPushButton::clicked, this, &MessageWindow::closeNow);
 }
 
 void MessageWindow::showMessage(const QString &text)
 {
-    m_qn->setText(text);
+    m_text->setText(text);
     if (!isVisible())
-        Form_Load();
+        placeAndStartCountdown();
     show();
     raise();
 }
 
-void MessageWindow::Form_Load()
+void MessageWindow::placeAndStartCountdown()
 {
     adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    m_timer1->start();
+    m_closeTimer->start();
 }
 
-void MessageWindow::Command1_Click()
+void MessageWindow::closeNow()
 {
-    m_timer1->stop();
+    m_closeTimer->stop();
     hide();
 }
 

@@ -18,16 +18,16 @@ public:
     // text, the closing countdown goes on from when the window was opened.
     void showMessage(const QString &text);
 
-    QLabel *qn() const { return m_qn; }
+    QLabel *textLabel() const { return m_text; }
 
 private:
-    void Form_Load();
-    void Command1_Click();
+    void placeAndStartCountdown();
+    void closeNow();
     void hideWhenTimeIsUp();
 
-    QLabel *m_qn;
-    QPushButton *m_command1;
-    QTimer *m_timer1;
+    QLabel *m_text;
+    QPushButton *m_ok;
+    QTimer *m_closeTimer;
 };
 
 // The one message window of the run, created on first use.

@@ -22,16 +22,16 @@ constexpr QSize kWindowTwips(10500, 4500);
 
 SplashScreen::SplashScreen(std::function<void()> showMain, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_showMain(std::move(showMain)),
-      m_picture1(new QWidget(this)), m_timer1(new QTimer(this))
+      m_background(new QWidget(this)), m_closeTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(m_twips.px(kWindowTwips));
 
-    m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setGeometry(rect());
-    m_picture1->setAutoFillBackground(true);
-    m_picture1->setStyleSheet(QStringLiteral(
+    m_background->setObjectName(QStringLiteral("Picture1"));
+    m_background->setGeometry(rect());
+    m_background->setAutoFillBackground(true);
+    m_background->setStyleSheet(QStringLiteral(
         "#Picture1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1b2430, "
         "stop:1 #06090d); border: 1px solid #5b6570; }"
         "QLabel { color: #e8e4d8; }"));
@@ -57,35 +57,35 @@ SplashScreen::SplashScreen(std::function<void()> showMain, QWidget *parent)
     platformFont.setItalic(true);
     platform->setFont(platformFont);
 
-    m_lblVersion = addLabel("lblVersion", QStringLiteral("Version"), QRect(600, 1560, 4200, 300));
+    m_version = addLabel("lblVersion", QStringLiteral("Version"), QRect(600, 1560, 4200, 300));
     addLabel("Label3", QString(), QRect(600, 1890, 4200, 300));
     addLabel("Label2", QStringLiteral("Desenvolvido pela equipe Quorvel Counter"),
              QRect(600, 2220, 4400, 300));
     addLabel("lblCompanyProduct", QStringLiteral("quorvel-counter.example.org"),
              QRect(600, 4080, 8400, 300));
 
-    m_image1 = addImage("Image1", QRect(600, 3000, 8205, 975));
-    m_image2 = addImage("Image2", QRect(5160, 2640, 4965, 675));
-    m_image4 = addImage("Image4", QRect(7200, 2450, 2925, 375));
-    m_image3 = addImage("Image3(1)", QRect(9300, 300, 780, 780));
-    m_image2->setScaledContents(true);
-    m_image4->setScaledContents(true);
-    m_image3->setScaledContents(true);
-    for (QLabel *reel : {m_image1, m_image2}) {
+    m_reelStrip = addImage("Image1", QRect(600, 3000, 8205, 975));
+    m_reels = addImage("Image2", QRect(5160, 2640, 4965, 675));
+    m_smallReels = addImage("Image4", QRect(7200, 2450, 2925, 375));
+    m_icon = addImage("Image3(1)", QRect(9300, 300, 780, 780));
+    m_reels->setScaledContents(true);
+    m_smallReels->setScaledContents(true);
+    m_icon->setScaledContents(true);
+    for (QLabel *reel : {m_reelStrip, m_reels}) {
         reel->installEventFilter(this);
         reel->setCursor(Qt::PointingHandCursor);
         reel->setToolTip(QStringLiteral("Clique para abrir o contador"));
     }
-    m_image1->setAccessibleName(QStringLiteral("Abrir o contador (faixa de rodas)"));
-    m_image2->setAccessibleName(QStringLiteral("Abrir o contador (rodas)"));
+    m_reelStrip->setAccessibleName(QStringLiteral("Abrir o contador (faixa de rodas)"));
+    m_reels->setAccessibleName(QStringLiteral("Abrir o contador (rodas)"));
 
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(5000);
-    m_timer1->setSingleShot(true);
-    connect(m_timer1, &QTimer::timeout, this, &SplashScreen::openMainWhenTimeIsUp);
+    m_closeTimer->setObjectName(QStringLiteral("Timer1"));
+    m_closeTimer->setInterval(5000);
+    m_closeTimer->setSingleShot(true);
+    connect(m_closeTimer, &QTimer::timeout, this, &SplashScreen::openMain);
 
-    Form_Load();
-    m_timer1->start();
+    showVersionAndPictures();
+    m_closeTimer->start();
 }
 
 QString SplashScreen::versionCaption(const QString &version)
@@ -97,15 +97,16 @@ QString SplashScreen::versionCaption(const QString &version)
         .arg(number.microVersion());
 }
 
-void SplashScreen::Form_Load()
+void SplashScreen::showVersionAndPictures()
 {
-    m_lblVersion->setText(versionCaption(QCoreApplication::applicationVersion()));
+    m_version->setText(versionCaption(QCoreApplication::applicationVersion()));
 
     const qreal ratio = devicePixelRatioF();
-    m_image1->setPixmap(svgPicture(QStringLiteral(":/pictures/reel.svg"), m_image1->size(), ratio));
-    m_image2->setPixmap(m_image1->pixmap());
-    m_image4->setPixmap(m_image1->pixmap());
-    m_image3->setPixmap(svgPicture(QStringLiteral(":/pictures/icon.svg"), m_image3->size(), ratio));
+    m_reelStrip->setPixmap(
+        svgPicture(QStringLiteral(":/pictures/reel.svg"), m_reelStrip->size(), ratio));
+    m_reels->setPixmap(m_reelStrip->pixmap());
+    m_smallReels->setPixmap(m_reelStrip->pixmap());
+    m_icon->setPixmap(svgPicture(QStringLiteral(":/pictures/icon.svg"), m_icon->size(), ratio));
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -115,7 +116,7 @@ void SplashScreen::Form_Load()
 
 QLabel *SplashScreen::addLabel(const char *name, const QString &text, QRect twips)
 {
-    auto *label = new QLabel(text, m_picture1);
+    auto *label = new QLabel(text, m_background);
     label->setObjectName(QString::fromLatin1(name));
     m_twips.place(label, twips);
     return label;
@@ -130,38 +131,19 @@ QLabel *SplashScreen::addImage(const char *name, QRect twips)
 
 void SplashScreen::openMain()
 {
-    m_timer1->stop();
+    m_closeTimer->stop();
     const std::function<void()> showMain = std::exchange(m_showMain, nullptr);
     if (showMain)
         showMain();
     close();
 }
 
-void SplashScreen::openMainWhenTimeIsUp()
-{
-    openMain();
-}
-
-void SplashScreen::Image1_Click()
-{
-    openMain();
-}
-
-void SplashScreen::Image2_Click()
-{
-    openMain();
-}
-
 bool SplashScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == m_image1) {
-            Image1_Click();
-            return true;
-        }
-        if (watched == m_image2) {
-            Image2_Click();
+        if (watched == m_reelStrip || watched == m_reels) {
+            openMain();
             return true;
         }
     }
@@ -189,6 +171,6 @@ void SplashScreen::keyPressEvent(QKeyEvent *event)
 
 void SplashScreen::closeEvent(QCloseEvent *event)
 {
-    m_timer1->stop();
+    m_closeTimer->stop();
     QWidget::closeEvent(event);
 }

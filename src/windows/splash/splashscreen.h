@@ -28,10 +28,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Form_Load();
-    void openMainWhenTimeIsUp();
-    void Image1_Click();
-    void Image2_Click();
+    void showVersionAndPictures();
     void openMain();
 
     QLabel *addLabel(const char *name, const QString &text, QRect twips);
@@ -40,11 +37,11 @@ private:
     std::function<void()> m_showMain;
     // Drawn at 15 twips to the pixel.
     TwipsScale m_twips;
-    QWidget *m_picture1;
-    QLabel *m_image1 = nullptr;
-    QLabel *m_image2 = nullptr;
-    QLabel *m_image4 = nullptr;
-    QLabel *m_image3 = nullptr;
-    QLabel *m_lblVersion = nullptr;
-    QTimer *m_timer1;
+    QWidget *m_background;
+    QLabel *m_reelStrip = nullptr;
+    QLabel *m_reels = nullptr;
+    QLabel *m_smallReels = nullptr;
+    QLabel *m_icon = nullptr;
+    QLabel *m_version = nullptr;
+    QTimer *m_closeTimer;
 };

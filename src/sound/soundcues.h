@@ -34,9 +34,6 @@ public:
     // sound option is off, or no count runs.
     void setSwitchableMuted(bool muted) { m_switchableMuted = muted; }
     bool switchableMuted() const { return m_switchableMuted; }
-    // Full path of the wave file of the last cue played.
-    QString ArquivoSom;
-
     void play(Cue cue);
 
     void playClick() { play(Cue::Clicar); }

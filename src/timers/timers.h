@@ -18,10 +18,4 @@ inline void enable(QTimer &timer)
 
 // A timer of `parent` with an objectName (tests and the accessibility tree find it by name)
 // and an interval in milliseconds; not started.
-inline QTimer *namedTimer(QObject *parent, const QString &name, int interval)
-{
-    auto *timer = new QTimer(parent);
-    timer->setObjectName(name);
-    timer->setInterval(interval);
-    return timer;
-}
+QTimer *namedTimer(QObject *parent, const QString &name, int interval);

@@ -1,4 +1,4 @@
-#include "core/soundcues.h"
+#include "sound/soundcues.h"
 
 #include <QTest>
 
@@ -27,7 +27,7 @@ class TestSoundCues : public QObject
 private slots:
     void cues_data();
     void cues();
-    void silentCueKeepsLastFile();
+    void silentCuesReachNoOutput();
     void startsWithSoundOff();
 };
 
@@ -60,18 +60,15 @@ void TestSoundCues::cues()
     cues.setSwitchableMuted(true);
     (cues.*procedure)();
     QCOMPARE(output.paths, switchable ? QStringList() : QStringList{path});
-    QCOMPARE(cues.ArquivoSom, switchable ? QString() : path);
 
     // Not muted: every cue plays.
     output.paths.clear();
-    cues.ArquivoSom.clear();
     cues.setSwitchableMuted(false);
     (cues.*procedure)();
     QCOMPARE(output.paths, QStringList{path});
-    QCOMPARE(cues.ArquivoSom, path);
 }
 
-void TestSoundCues::silentCueKeepsLastFile()
+void TestSoundCues::silentCuesReachNoOutput()
 {
     PathRecorder output;
     SoundCues cues(output, kDirectory);
@@ -81,7 +78,6 @@ void TestSoundCues::silentCueKeepsLastFile()
     cues.playDrawer();
     cues.playStop();
     QCOMPARE(output.paths, QStringList{kDirectory + QStringLiteral("/abaixo.wav")});
-    QCOMPARE(cues.ArquivoSom, kDirectory + QStringLiteral("/abaixo.wav"));
 }
 
 void TestSoundCues::startsWithSoundOff()
@@ -89,7 +85,6 @@ void TestSoundCues::startsWithSoundOff()
     PathRecorder output;
     SoundCues cues(output, kDirectory);
     QVERIFY(cues.switchableMuted());
-    QVERIFY(cues.ArquivoSom.isEmpty());
     cues.playDrawer();
     QVERIFY(output.paths.isEmpty());
 }

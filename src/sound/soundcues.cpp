@@ -1,4 +1,4 @@
-#include "core/soundcues.h"
+#include "sound/soundcues.h"
 
 #include <QDir>
 
@@ -39,6 +39,5 @@ void SoundCues::play(Cue cue)
 {
     if (isSwitchable(cue) && m_switchableMuted)
         return;
-    ArquivoSom = QDir(m_directory).filePath(fileName(cue));
-    m_output.play(ArquivoSom);
+    m_output.play(QDir(m_directory).filePath(fileName(cue)));
 }
