@@ -1,7 +1,5 @@
 #include "windows/editor/patterneditor.h"
 
-#include "core/soundcues.h"
-#include "core/timers.h"
 #include "display/desktopservices.h"
 #include "display/picturebutton.h"
 #include "display/qtdesktopservices.h"
@@ -9,6 +7,8 @@
 #include "display/svgpicture.h"
 #include "distribution/distributionmodel.h"
 #include "distribution/shares.h"
+#include "sound/soundcues.h"
+#include "timers/timers.h"
 #include "windows/editor/editorpictures.h"
 #include "windows/message/messagewindow.h"
 

@@ -91,7 +91,7 @@ void MainWindow::buildParts()
     m_toolPanel = new ToolPanel(m_toolPanelFrame, m_pictureButtons[CloseToolPanelButton],
                                 m_tiltGroup, m_sound, this);
     m_presentation = new PresentationLauncher(*m_counter, m_clock, this);
-    m_sides = new SideWindows(*m_counter, m_sound, m_desktop, *m_catalog, this);
+    m_sides = new SideWindows(*m_counter, m_sound, m_desktop, m_catalog, this);
 }
 
 void MainWindow::connectControls()

@@ -51,7 +51,7 @@ void MainWindow::buildActions()
     connect(history, &QAction::triggered, this, [this] {
         showHistoryWindow(this,
                           m_counter->choice().isEntry() ? m_counter->choice().name() : QString(),
-                          m_catalog->history);
+                          m_catalog.history);
     });
     m_pictureButtons[QuitButton]->setToolTip(QStringLiteral("Sair"));
     connect(m_pictureButtons[CloseListButton], &PictureButton::clicked, this, [this] {

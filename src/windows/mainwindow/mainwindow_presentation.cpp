@@ -52,7 +52,7 @@ void MainWindow::setPresentationScreen(int index)
 void MainWindow::describePresentation()
 {
     m_presentation->describe(describeCount(m_counter->choice(), m_counter->monthlyFigure(),
-                                           m_lists->sources(), m_catalog->history,
+                                           m_lists->sources(), m_catalog.history,
                                            m_presentationTitle->text()));
 }
 
