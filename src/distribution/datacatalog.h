@@ -76,7 +76,7 @@ public:
     IncidenceReading homicidios; // the states, Quorvelhomicidios.txt
     SourcesTable sources;
     QList<PatternRow> patterns; // the stored hourly patterns, QuorvelDistribuicao.txt
-    HistoryTable history; // the yearly counts, QuorvelHistorico.txt; empty when absent
+    HistoryTable history;       // the yearly counts, QuorvelHistorico.txt; empty when absent
 
 private:
     // A file as it was when read: changed when either differs.

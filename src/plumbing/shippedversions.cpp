@@ -14,7 +14,9 @@ QByteArrayList shippedVersions(const QString &fileName)
     if (fileName == QLatin1String("QuorvelFontes.txt"))
         return {"f2ac5aecbb33c4429924da8d6ca8c51751d803a7cabd0f2e71abc0c2d12ff1ea",
                 "aa7ae34e4a0c509ec15a5edc34d2257a602f792b019ec419ca28de768d002c4e",
-                "56f963f76b60c41ab4e6473503796018a4ad1ee5876b782cf993960cd5b075a4"};
+                "56f963f76b60c41ab4e6473503796018a4ad1ee5876b782cf993960cd5b075a4",
+                // each line with the published yearly figure it comes from
+                "bf14eda44fdbb565e1f91bea5c2121273c6dde2523c1942f13cb804449a125fd"};
     if (fileName == QLatin1String("QuorvelParametros.txt"))
         return {"19fe495a63ae0a80d5af156184380cd05a69cf9af11a0b5bf080dc3c87c5fa03",
                 "7ba2bc29fccad1db4ee4121304c70573aac3f20454f70a1144a073e8aa797889"};

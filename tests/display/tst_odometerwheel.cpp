@@ -124,6 +124,10 @@ private slots:
                     if (qAlpha(pixel) != 255)
                         continue;
                     const QPoint at = piece->pos() + QPoint(x, y);
+                    // Rounded to pixels, the end piece may reach one past its housing, which
+                    // clips it: nothing is drawn there.
+                    if (!atRest.rect().contains(at))
+                        continue;
                     QCOMPARE(atRest.pixel(at), pixel | 0xff000000u);
                     QCOMPARE(dropped.pixel(at), pixel | 0xff000000u);
                     ++opaque;

@@ -392,8 +392,10 @@ void TestLivePageBrowser::sameCountAsTheProgram()
              qPrintable(second.count + u' ' + expected(second.at)));
     QCOMPARE(second.period, period);
     QCOMPARE(second.announced, announced);
-    // The pace of the rate counted at that instant (a yearly figure's follows the year).
-    QCOMPARE(second.pace, program.paceLines(kPortuguese).average);
+    // The pace of the rate counted at that instant (a yearly figure's follows the year); the page
+    // keeps its durations whole with no-break spaces.
+    QCOMPARE(QString(second.pace).replace(QChar(0xA0), u' '),
+             program.paceLines(kPortuguese).average);
 
     // Nothing but the page itself was asked for: no font, no script, no picture, no beacon.
     QStringList requested;

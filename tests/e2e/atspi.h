@@ -59,9 +59,11 @@ public:
         return m_bus.call(message, QDBus::Block, 10'000);
     }
 
+    // As a screen reader says it: the no-break spaces that keep figures whole on screen are
+    // spaces to a listener.
     QString name(const Node &node) const
     {
-        return property(node, QStringLiteral("Name")).toString();
+        return property(node, QStringLiteral("Name")).toString().replace(QChar(0xA0), u' ');
     }
 
     QString roleName(const Node &node) const

@@ -164,12 +164,13 @@ private:
                     return l;
                 return std::nullopt;
             });
-        const QRegularExpression entryPattern(QStringLiteral("^(.+\\S)\\s+(\\d+)$"));
+        // The first entry in view: a heading has no quantity; a quantity may have decimals.
+        const QRegularExpression entryPattern(QStringLiteral("^(.+\\S)\\s+(\\d+(?:,\\d+)?)$"));
         Node entry;
         QRegularExpressionMatch entryMatch;
         for (const Node &item : m_atspi->children(list)) {
             entryMatch = entryPattern.match(m_atspi->name(item));
-            if (entryMatch.hasMatch()) {
+            if (entryMatch.hasMatch() && m_atspi->showing(item)) {
                 entry = item;
                 break;
             }
@@ -205,7 +206,7 @@ private:
                 return std::nullopt;
             });
         const double count = QString(shown).replace(',', '.').toDouble();
-        const double daily = quantity.toDouble() / 30.0;
+        const double daily = QString(quantity).replace(u',', u'.').toDouble() / 30.0;
         say(QStringLiteral("odometer shows %1 (the day's rate is %2)").arg(shown).arg(daily));
         if (count < 0 || count > daily + 0.0001)
             fail(QStringLiteral("the count %1 is not within a day's occurrences").arg(shown));

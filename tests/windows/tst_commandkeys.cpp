@@ -77,8 +77,9 @@ private slots:
 // The rows below are the guide's table: a shortcut added to one is added to the other.
 void TestCommandKeys::guideListsEveryShortcut()
 {
-    const QStringList expected{"F5",     "F6",     "F7",     "F11",    "Ctrl+K",       "F1",
-                               "Ctrl+L", "Ctrl+E", "Ctrl+T", "Ctrl+O", "Ctrl+Shift+O", "Ctrl+Q"};
+    const QStringList expected{"F5",     "F6",           "F7",     "F11",    "Ctrl+K",
+                               "Ctrl+H", "F1",           "Ctrl+L", "Ctrl+E", "Ctrl+T",
+                               "Ctrl+O", "Ctrl+Shift+O", "Ctrl+Q"};
     QCOMPARE(guideShortcuts(), expected);
     Fixture f;
     for (const QString &key : expected) {

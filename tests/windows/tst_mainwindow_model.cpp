@@ -97,8 +97,9 @@ void TestMainWindowModel::toggledPatternStaysTheChosenEntrys()
     QCOMPARE(f.window.counter().pattern()->name, kRoubos);
     QVERIFY(f.child<QLabel>("Label9")->text().startsWith(kRoubos.left(20)));
     QVERIFY(f.child<QLabel>("Led")->accessibleName().contains(kRoubos));
-    // Roubos's weighting at 15:00 gives 146.3; Furtos's would give 214.86.
-    QCOMPARE(qRound(*f.window.counter().count() * 10), 1463);
+    // Roubos's weighting at 15:00 gives 144.3 (its 133.324 a year over 365 days, where the old
+    // monthly rule gave 146.3); Furtos's would give about 212.
+    QCOMPARE(qRound(*f.window.counter().count() * 10), 1443);
 }
 
 void TestMainWindowModel::handedOverPatternIsNamed()

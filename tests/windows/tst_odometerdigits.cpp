@@ -143,7 +143,8 @@ void TestOdometerDigits::mainWindowDigitsAreWhole()
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     // Counting, so that the cover over the wheels is lifted; paused, the wheels at rest.
-    f.typeMonthly(QStringLiteral("3000000"));
+    // The largest figure the field takes: five whole digits by noon.
+    f.typeMonthly(QStringLiteral("2999970"));
     f.play();
     f.recount();
     f.window.counter().pause();

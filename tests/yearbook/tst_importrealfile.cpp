@@ -123,7 +123,9 @@ void TestImportRealFile::updatesAndUndoesTheShippedFiles()
 
     QCOMPARE(undoLastImport(folder.path()), QString());
     QCOMPARE(readDataFiles(folder.path()).files, m_shipped);
-    QVERIFY(!QFile::exists(folder.filePath("QuorvelHistorico.txt")));
+    // The shipped history is back as it was, byte for byte.
+    QCOMPARE(readBytes(folder.filePath("QuorvelHistorico.txt")),
+             readBytes(QDir(kShipped).filePath("QuorvelHistorico.txt")));
 }
 
 QTEST_GUILESS_MAIN(TestImportRealFile)
