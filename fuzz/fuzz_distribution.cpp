@@ -8,9 +8,10 @@
 #include "data/distributionfile.h"
 #include "data/textcodec.h"
 #include "daycount.h"
+#include "distribution/datacatalog.h"
 #include "distribution/distributionmodel.h"
+#include "distribution/entrypattern.h"
 #include "distribution/hourlyexpansion.h"
-#include "sound/soundcues.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,7 +46,11 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 void countThroughADay(const DistributionModel &model)
 {
-    if (const char *fault = dayCountFault(model, 7))
+    // A pattern whose occurrences add up to 0 passes the check but weights nothing.
+    const std::optional<HourlyPattern> pattern = patternInEditor(model);
+    if (!pattern)
+        return;
+    if (const char *fault = dayCountFault(*pattern, 7))
         fail(fault);
 }
 
@@ -86,9 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The editor's model on the same bytes in a real file.
     const QString path = workDir->filePath(DistributionFile::fileName());
     writeFile(path, bytes);
-    SilentSoundOutput output;
-    SoundCues cues(output, workDir->path());
-    DistributionModel model(path, cues);
+    DataCatalog catalog(DataCatalog::pathsIn(workDir->path()));
+    DistributionModel model(catalog);
     if (model.patternCount() != rows.size())
         fail("the editor's list and the parsed rows differ in length");
 
@@ -96,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int selected = std::min(model.patternCount(), kMaxSelected);
     for (int i = 0; i < selected; ++i) {
         model.selectPattern(i);
-        if (model.ErroTabela() == 0) {
+        if (!model.lastCheckFailed()) {
             countThroughADay(model);
             if (saveIndex < 0)
                 saveIndex = i;
@@ -105,10 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (saveIndex >= 0) {
         int written = 0;
-        for (const PatternRow &row : model.TabelaPadroes())
+        for (const PatternRow &row : model.storedPatterns())
             written += DistributionFile::isWritten(row) ? 1 : 0;
         model.selectPattern(saveIndex);
-        model.Salva_padrao();
+        model.savePattern();
         const DistributionFileContent after = DistributionFile::read(path);
         const bool refused = model.statusText().startsWith(QStringLiteral("Erro"));
         if (!refused && after.rows.size() < written)

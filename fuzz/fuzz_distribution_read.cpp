@@ -9,9 +9,8 @@
 #include "core/recount.h"
 #include "data/distributionfile.h"
 #include "daycount.h"
-#include "distribution/distributionmodel.h"
+#include "distribution/entrypattern.h"
 #include "distribution/hourlyexpansion.h"
-#include "sound/soundcues.h"
 
 #include <QCoreApplication>
 
@@ -31,10 +30,10 @@ void fail(const char *what)
     std::abort();
 }
 
-void countThroughADay(const DistributionModel &model)
+void countThroughADay(const HourlyPattern &pattern)
 {
     // Twice an hour or more: within an hour the count grows linearly, so a fall shows there.
-    if (const char *fault = dayCountFault(model, 29))
+    if (const char *fault = dayCountFault(pattern, 29))
         fail(fault);
 }
 
@@ -57,17 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    // The editor's model on the bytes. One model for the whole run, as the program has one
-    // editor; it starts each input from the same slider and empty cells.
-    static SilentSoundOutput output;
-    static SoundCues cues(output, QString());
-    static DistributionModel model(QString(), cues); // no file: the path is empty
-    model.clearCells();
-    model.setSL1(0);
-    model.abrearquivo(bytes);
-    const QList<PatternRow> &rows = model.TabelaPadroes();
-    if (model.patternCount() != rows.size())
-        fail("the editor's list and the parsed rows differ in length");
+    // The rows as every count reads them, each stored pattern turned into its weights by the
+    // one road from whole quantities.
+    const DistributionFileContent content = DistributionFile::fromBytes(bytes);
+    const QList<PatternRow> &rows = content.rows;
     qsizetype written = 0;
     for (const PatternRow &row : rows) {
         if (row.size() != DistributionFile::kTableColumns)
@@ -76,17 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // Written back in the encoding it was read in, and read again: one line per row.
-    const bool byteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
-    if (const auto again = DistributionFile::compose(rows, model.encoding(), byteOrderMark)) {
+    if (const auto again =
+            DistributionFile::compose(rows, content.encoding, content.byteOrderMark)) {
         if (DistributionFile::fromBytes(*again).rows.size() != written)
             fail("writing the table back changed its number of lines");
     }
 
-    const int selected = std::min(model.patternCount(), kMaxSelected);
-    for (int i = 0; i < selected; ++i) {
-        model.selectPattern(i);
-        if (model.ErroTabela() == 0)
-            countThroughADay(model);
+    const qsizetype selected = std::min<qsizetype>(rows.size(), kMaxSelected);
+    for (qsizetype i = 0; i < selected; ++i) {
+        const std::optional<QList<double>> quantities = storedQuantities(rows[i]);
+        if (!quantities)
+            continue;
+        if (const auto pattern = patternFromQuantities(rows[i].value(0), *quantities))
+            countThroughADay(*pattern);
     }
     return 0;
 }
