@@ -153,9 +153,9 @@ private:
 
     void noteMissingTables(YearbookEdition &edition) const
     {
-        for (const TableSpec &spec : knownTables()) {
-            if (!m_tables.count(spec.kind))
-                edition.notes.append(u"O arquivo não traz a tabela “%1”."_s.arg(spec.description));
+        for (const KnownTable &known : knownTables()) {
+            if (!m_tables.count(known.kind))
+                edition.notes.append(u"O arquivo não traz a tabela “%1”."_s.arg(known.description));
         }
         if (!m_panel)
             edition.notes.append(

@@ -227,9 +227,9 @@ void readRow(const SheetGrid &grid, int position, const Place &place, bool capit
 
 } // namespace
 
-const QList<TableSpec> &knownTables()
+const QList<KnownTable> &knownTables()
 {
-    static const QList<TableSpec> tables{
+    static const QList<KnownTable> tables{
         {TableKind::ViolentDeaths,
          u"Mortes violentas intencionais (Brasil e Unidades da Federação)"_s},
         {TableKind::ViolentDeathsSeries, u"Série histórica das Mortes Violentas Intencionais"_s},

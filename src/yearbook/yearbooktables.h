@@ -21,13 +21,13 @@ enum class TableKind {
     Rapes,
 };
 
-struct TableSpec
+struct KnownTable
 {
     TableKind kind;
     QString description; // how a note or a message names the table when the file lacks it
 };
 
-const QList<TableSpec> &knownTables();
+const QList<KnownTable> &knownTables();
 
 // The known table a heading belongs to, if any.
 std::optional<TableKind> tableKindOf(const TableHeading &heading);
